@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Sets up, builds, starts and tests Quorvane on Debian 12. Installs only what is missing, so a
+# warm machine goes straight to the build. Needs root, or sudo.
+#
+#   ./dev.sh run        build the release preset and start the program
+#   ./dev.sh test       build the debug preset and run every test
+#   ./dev.sh sanitize   build with ASan, UBSan and libFuzzer (clang) and run every test there
+#   ./dev.sh fuzz [N]   a long fuzz run of the searches, N inputs (default a million)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# What the build needs, what running it needs on top, and what the tests need on top of that.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+run_packages=(fonts-ipafont-gothic qt6-wayland)
+test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils imagemagick at-spi2-core
+    python3-pyatspi)
+sanitize_packages=(clang libclang-rt-14-dev)
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}" </dev/null
+}
+
+build() {
+    cmake --preset "$1"
+    cmake --build --preset "$1"
+}
+
+# GUI tests get a private X server (some need real X11 key handling) and a private session bus
+# (for accessibility, and so no stray bus daemon is launched).
+run_tests() {
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+        dbus-run-session -- ctest --preset "$1"
+}
+
+case "${1:-}" in
+    run)
+        install_missing "${build_packages[@]}" "${run_packages[@]}"
+        build release
+        exec ./build/release/quorvane
+        ;;
+    test)
+        install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
+        build debug
+        run_tests debug
+        ;;
+    sanitize)
+        install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" \
+            "${sanitize_packages[@]}"
+        build sanitize
+        run_tests sanitize
+        ;;
+    fuzz)
+        install_missing "${build_packages[@]}" "${test_packages[@]}" "${sanitize_packages[@]}"
+        build sanitize
+        mkdir -p build/fuzz-artifacts
+        ./build/sanitize/tests/fuzz_search -runs="${2:-1000000}" -max_len=16 \
+            -artifact_prefix=build/fuzz-artifacts/
+        ;;
+    *)
+        sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
+        exit 2
+        ;;
+esac

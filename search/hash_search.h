@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane {
+
+class SearchDisplay;
+
+// ((code + 13) mod 26) + 1, the remainder taking the sign of the dividend: 1 to 26 for any
+// single-byte code, the letter's own address for "A" to "Z", -24 to 1 for double-byte codes.
+// The sum is formed in int, so the 16-bit corners cannot overflow.
+std::int16_t HashAddress(std::int16_t code);
+
+// Hash-table lookup: the key's address is computed from its code and only that row is looked at.
+// A key without a code, or whose hash is no data address, has no row to look at: the counter
+// still shows "1", but no hash value is announced and no cell is read or coloured; the result
+// is "該当無し".
+void HashSearch(SearchDisplay& display);
+
+}  // namespace quorvane
