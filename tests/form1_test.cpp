@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "cell_label.h"
+#include "form1.h"
+#include "prompt_driver.h"
+
+namespace quorvane {
+namespace {
+
+using testing::PromptDriver;
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    template <typename T = QWidget>
+    T& Widget(const QString& name) const {
+        auto* widget = form_->findChild<T*>(name);
+        if (widget == nullptr) {
+            throw std::runtime_error("no widget " + name.toStdString());
+        }
+        return *widget;
+    }
+    CellLabel& AddressCell(int address) const {
+        return Widget<CellLabel>(QStringLiteral("Label1_%1").arg(address));
+    }
+    QLabel& LetterCell(int address) const {
+        return Widget<QLabel>(QStringLiteral("Label2_%1").arg(address));
+    }
+    QLineEdit& Text1() const { return Widget<QLineEdit>(QStringLiteral("Text1")); }
+    QString Counter() const { return Widget<QLabel>(QStringLiteral("Label3")).text(); }
+
+    // What the screen shows of the address column: the cells that are not white, as
+    // "G1 R13 G26", read from the window's pixels.
+    QString ColouredCells() const {
+        const QImage shot = form_->screen()->grabWindow(form_->winId()).toImage();
+        QStringList cells;
+        for (int address = 1; address <= 27; ++address) {
+            const QWidget& cell = AddressCell(address);
+            const QColor color = shot.pixelColor(cell.mapTo(form_.get(), QPoint(2, 2)));
+            if (color == QColor(255, 0, 0)) {
+                cells.append(QStringLiteral("R%1").arg(address));
+            } else if (color == QColor(0, 255, 0)) {
+                cells.append(QStringLiteral("G%1").arg(address));
+            } else if (color != QColor(255, 255, 255)) {
+                cells.append(QStringLiteral("?%1=%2").arg(address).arg(color.name()));
+            }
+        }
+        return cells.join(u' ');
+    }
+
+    // Types a key and clicks a search button; answers every prompt, noting for each what the
+    // learner sees meanwhile: "text | counter | coloured cells | letter 27".
+    QStringList Search(const QString& key, const QString& button) {
+        Text1().setText(key);
+        QStringList seen;
+        PromptDriver driver([&](QMessageBox& box) {
+            seen.append(box.text() + " | " + Counter() + " | " + ColouredCells() + " | " +
+                        LetterCell(27).text());
+        });
+        QTest::mouseClick(&Widget<QPushButton>(button), Qt::LeftButton);
+        EXPECT_TRUE(driver.Faults().isEmpty()) << driver.Faults().join(", ").toStdString();
+        return seen;
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+
+TEST_F(Form1Test, StartsWithTheFilledTable) {
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Quorvane(線形探索・２分探索・ハッシュ表探索)"));
+    EXPECT_EQ(AddressCell(1).text(), "1");
+    EXPECT_EQ(LetterCell(1).text(), "A");
+    EXPECT_EQ(AddressCell(26).text(), "26");
+    EXPECT_EQ(LetterCell(26).text(), "Z");
+    EXPECT_EQ(AddressCell(27).text(), "27");
+    EXPECT_EQ(LetterCell(27).text(), "[");
+    EXPECT_EQ(ColouredCells(), "");
+    EXPECT_EQ(Counter(), "");
+    EXPECT_EQ(Text1().text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), &Text1());
+}
+
+TEST_F(Form1Test, RowsTouchAndEndThirtyTwipsAboveTheBottom) {
+    // 5520 × 7395 twips at 15 twips a pixel.
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(368, 493));
+    for (int address = 2; address <= 27; ++address) {
+        EXPECT_EQ(AddressCell(address).y(), AddressCell(address - 1).geometry().bottom() + 1);
+        EXPECT_EQ(
+            LetterCell(address).geometry(),
+            LetterCell(1).geometry().translated(0, AddressCell(address).y() - AddressCell(1).y()));
+    }
+    EXPECT_EQ(AddressCell(27).geometry(), QRect(16, 474, 57, 17));
+    EXPECT_EQ(form_->centralWidget()->height() - AddressCell(27).geometry().bottom() - 1, 2);
+}
+
+TEST_F(Form1Test, NothingClipsAndJapaneseIsInAProportionalGothic) {
+    for (const char* name : {"Label5", "Label6", "Label7", "Label3", "Label4", "Command1",
+                             "Command2", "Command3", "Command4"}) {
+        const QWidget& widget = Widget(name);
+        const QString text = QString(name).startsWith("Label")
+                                 ? Widget<QLabel>(name).text()
+                                 : Widget<QAbstractButton>(name).text();
+        const QFontMetrics metrics(widget.font());
+        EXPECT_LE(metrics.horizontalAdvance(text), widget.width()) << name;
+        EXPECT_LE(metrics.height(), widget.height()) << name;
+    }
+    for (const char* name : {"Label5", "Label3", "Text1", "Command4"}) {
+        const QFontInfo info(Widget(name).font());
+        EXPECT_EQ(info.family(), "IPAPGothic") << name;
+        EXPECT_FALSE(info.fixedPitch()) << name;
+    }
+    // Controls in the default font fall back to the Gothic for Japanese.
+    EXPECT_TRUE(Widget("Command1").font().families().contains(QStringLiteral("ＭＳ Ｐゴシック")));
+}
+
+TEST_F(Form1Test, BinarySearchForCShowsEachRangeWhileItsPromptWaits) {
+    EXPECT_EQ(Search("C", "Command2"),
+              QStringList({kStep + " | 1 | G1 R13 G26 | [", kStep + " | 2 | G1 R6 G12 | [",
+                           kStep + " | 3 | G1 R3 G5 | [",
+                           "3 番目に存在( 3 回で探索しました) | 3 | R3 | ["}));
+    EXPECT_EQ(Counter(), "3");
+}
+
+TEST_F(Form1Test, LinearSearchForAnAbsentKeyWalksIntoTheSentinel) {
+    const QStringList seen = Search("a", "Command1");
+    ASSERT_EQ(seen.size(), 28);
+    EXPECT_EQ(seen[0], kStep + " | 1 | R1 G27 | a");
+    EXPECT_EQ(seen[25], kStep + " | 26 | R26 G27 | a");
+    EXPECT_EQ(seen[26], kStep + " | 27 | R27 | a");
+    EXPECT_EQ(seen[27], "該当無し | 27 |  | a");
+    EXPECT_EQ(LetterCell(27).text(), "[");
+    EXPECT_EQ(ColouredCells(), "");
+}
+
+TEST_F(Form1Test, HashSearchLooksAtOneAddress) {
+    EXPECT_EQ(Search("G", "Command3"),
+              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。 | 1 |  | [",
+                           "7 番目に存在 | 1 | R7 | ["}));
+    EXPECT_EQ(Search("a", "Command3"),
+              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。 | 1 |  | [",
+                           "該当無し | 1 |  | ["}));
+}
+
+TEST_F(Form1Test, WindowCannotBeClosedWhileASearchWaits) {
+    Text1().setText("A");
+    bool closed = true;
+    PromptDriver driver([&](QMessageBox&) { closed = form_->close(); });
+    QTest::mouseClick(&Widget<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(driver.Texts().contains("プログラムを終了します"));
+}
+
+// Each way out shows the exit prompt once and ends the event loop with status 0.
+TEST_F(Form1Test, ExitButtonAndCloseBoxAskOnceThenEnd) {
+    const std::function<void()> ways[] = {
+        [this] { QTest::mouseClick(&Widget<QPushButton>("Command4"), Qt::LeftButton); },
+        [this] { form_->close(); },
+    };
+    for (const auto& leave : ways) {
+        SetUp();
+        PromptDriver driver;
+        QTimer::singleShot(0, form_.get(), leave);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(driver.Texts(), QStringList{"プログラムを終了します"});
+        EXPECT_FALSE(form_->isVisible());
+    }
+}
+
+// The box keeps one Unicode character, however the text arrives.
+TEST_F(Form1Test, InputBoxHoldsOneCharacter) {
+    enum class Way { Type, Paste, Commit };
+    const struct {
+        const char* start;
+        bool selectAll;
+        Way way;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", false, Way::Type, "AB", "A"},
+        {"A", false, Way::Type, "B", "A"},  // a full box refuses
+        {"A", true, Way::Type, "B", "B"},   // unless the character is selected
+        {"", false, Way::Paste, "XYZ", "X"},
+        {"", false, Way::Paste, "😀x", "😀"},  // beyond the BMP, kept whole
+        {"A", false, Way::Paste, "X", "A"},
+        {"A", true, Way::Paste, "XY", "X"},
+        {"😀", true, Way::Paste, "XY", "X"},
+        {"", false, Way::Commit, "漢字", "漢"},
+        {"A", false, Way::Commit, "😀", "A"},
+        {"", false, Way::Commit, "😀", "😀"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit& box = Text1();
+        box.setText(QString::fromUtf8(c.start));
+        box.setFocus();
+        if (c.selectAll) {
+            box.selectAll();
+        } else {
+            box.end(false);
+        }
+        const QString text = QString::fromUtf8(c.text);
+        switch (c.way) {
+            case Way::Type:
+                QTest::keyClicks(&box, text);
+                break;
+            case Way::Paste:
+                QApplication::clipboard()->setText(text);
+                box.paste();
+                break;
+            case Way::Commit: {
+                QInputMethodEvent event;
+                event.setCommitString(text);
+                QApplication::sendEvent(&box, &event);
+                break;
+            }
+        }
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.expected))
+            << c.start << " + " << c.text << " (" << static_cast<int>(c.way) << ")";
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

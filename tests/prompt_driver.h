@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+namespace quorvane::testing {
+
+// Answers the message boxes that the code under test shows, as a learner would: it waits for
+// each box to be on screen, lets the test look at the window, then presses Enter.
+class PromptDriver : public QObject {
+public:
+    using Look = std::function<void(QMessageBox&)>;
+
+    explicit PromptDriver(Look look = {});
+
+    // Every text shown, in order.
+    [[nodiscard]] const QStringList& Texts() const { return texts_; }
+    // Captions, icons or buttons that differ from a plain OK box titled "Quorvane".
+    [[nodiscard]] const QStringList& Faults() const { return faults_; }
+
+private:
+    void Poll();
+
+    Look look_;
+    QTimer timer_;
+    QStringList texts_;
+    QStringList faults_;
+};
+
+}  // namespace quorvane::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+// What every window is designed in: positions and sizes in twips, the Japanese Gothic face,
+// and the few text colours. Each figure lives in the window that uses it; the units live here.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace quorvane::design {
+
+inline const QString kApplicationTitle = QStringLiteral("Quorvane");
+
+// 15 twips to a device-independent pixel (1440 to the inch at 96 dpi); Qt's high-DPI scaling
+// takes it from there to the screen.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int Pixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct TwipSize {
+    int width;
+    int height;
+};
+
+constexpr QRect Pixels(TwipRect r) {
+    return {Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height)};
+}
+constexpr QSize Pixels(TwipSize s) {
+    return {Pixels(s.width), Pixels(s.height)};
+}
+
+// Places a child widget at its designed rectangle.
+void Place(QWidget& widget, TwipRect rect);
+
+// The designed face, which Linux desktops do not have under that name.
+inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Proportional Japanese Gothic faces that stand in for it, best first. Installed once, before
+// any window is made; also makes the default UI font fall back to them for Japanese, rather
+// than to whichever fixed-width face fontconfig picks first.
+void InstallGothicFont();
+
+// The Gothic face at a designed point size.
+QFont Gothic(qreal points, bool bold = false);
+
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kGrey{128, 128, 128};
+inline const QColor kWhite{255, 255, 255};
+
+// Sets the colour a label draws its text in.
+void SetTextColor(QWidget& widget, const QColor& color);
+
+}  // namespace quorvane::design

@@ -1,0 +1,285 @@
+#include "form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include "binary_search.h"
+#include "cell_label.h"
+#include "design.h"
+#include "hash_search.h"
+#include "key_edit.h"
+#include "linear_search.h"
+
+namespace quorvane {
+namespace {
+
+using design::TwipRect;
+using design::TwipSize;
+
+const QString kCaption =
+    design::kApplicationTitle + QStringLiteral("(線形探索・２分探索・ハッシュ表探索)");
+const QString kExitMessage = QStringLiteral("プログラムを終了します");
+
+// The design, in twips: left, top, width, height.
+constexpr TwipSize kClientArea{5520, 7395};
+constexpr TwipRect kLabel5{240, 120, 855, 255};    // "アドレス"
+constexpr TwipRect kLabel6{1440, 120, 1095, 255};  // "格納文字"
+constexpr TwipRect kLabel7{3720, 120, 1695, 255};  // "ここに入力して下さい"
+constexpr TwipRect kLabel1{240, 480, 855, 255};    // address cell 1; the others stack below
+constexpr TwipRect kLabel2{1440, 480, 1095, 255};  // letter cell 1
+constexpr TwipRect kText1{3720, 480, 1695, 495};
+constexpr TwipRect kLabel3{3840, 1080, 375, 375};  // the probe counter
+constexpr TwipRect kLabel4{4200, 1080, 495, 375};  // "回"
+constexpr TwipRect kCommand1{3720, 1680, 1695, 495};
+constexpr TwipRect kCommand2{3720, 2280, 1695, 495};
+constexpr TwipRect kCommand3{3720, 2880, 1695, 495};
+constexpr TwipRect kCommand4{3720, 3840, 1695, 615};
+
+constexpr qreal kHeadingPoints = 11.25;
+constexpr qreal kKeyPoints = 14.25;
+constexpr qreal kCounterPoints = 12;
+constexpr qreal kExitPoints = 12;
+
+// Screen readers hear a cell's text first, then this.
+const QString kAddressDescription = QStringLiteral("アドレス");
+const QString kLetterDescription = QStringLiteral("格納文字");
+const QString kCounterDescription = QStringLiteral("探索回数");
+
+QString ColorName(CellColor color) {
+    switch (color) {
+        case CellColor::Green:
+            return QStringLiteral("（緑）");
+        case CellColor::Red:
+            return QStringLiteral("（赤）");
+        case CellColor::White:
+            break;
+    }
+    return {};
+}
+
+QColor ToQColor(CellColor color) {
+    const Rgb rgb = RgbOf(color);
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The client area: it asks for its designed size, so the window fits it below the menu bar.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kClientArea); }
+};
+
+QLabel* MakeLabel(const QString& text, TwipRect rect, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    design::Place(*label, rect);
+    return label;
+}
+
+CellLabel* MakeCell(const QString& text, TwipRect rect, QWidget* parent) {
+    auto* cell = new CellLabel(text, parent);
+    design::Place(*cell, rect);
+    return cell;
+}
+
+QPushButton* MakeButton(const QString& text, TwipRect rect, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    design::Place(*button, rect);
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(kCaption);
+
+    auto* client = new ClientArea(this);
+    // White, with black text whatever the desktop's theme, as the cells are.
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, design::kWhite);
+    palette.setColor(QPalette::WindowText, design::kBlack);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    Label5 = MakeCell(QStringLiteral("アドレス"), kLabel5, client);
+    Label5->setFont(design::Gothic(kHeadingPoints));
+    Label6 = MakeCell(QStringLiteral("格納文字"), kLabel6, client);
+    Label6->setFont(design::Gothic(kHeadingPoints));
+    Label7 = MakeCell(QStringLiteral("ここに入力して下さい"), kLabel7, client);
+
+    Label1[0] = MakeCell(QString(), kLabel1, client);
+    Label1[0]->setAccessibleDescription(kAddressDescription);
+    Label2[0] = MakeCell(QString(), kLabel2, client);
+    Label2[0]->setAccessibleDescription(kLetterDescription);
+
+    Text1 = new KeyEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(design::Gothic(kKeyPoints));
+    design::Place(*Text1, kText1);
+    Label7->setBuddy(Text1);  // the box is named after its heading
+
+    Label3 = MakeLabel(QString(), kLabel3, client);
+    Label3->setFont(design::Gothic(kCounterPoints));
+    Label3->setAccessibleDescription(kCounterDescription);
+    Label4 = MakeLabel(QStringLiteral("回"), kLabel4, client);
+    Label4->setFont(design::Gothic(kCounterPoints));
+
+    Command1 = MakeButton(QStringLiteral("線形探索法"), kCommand1, client);
+    Command2 = MakeButton(QStringLiteral("２分探索法"), kCommand2, client);
+    Command3 = MakeButton(QStringLiteral("ハッシュ表探索"), kCommand3, client);
+    Command4 = MakeButton(QStringLiteral("終了"), kCommand4, client);
+    Command4->setFont(design::Gothic(kExitPoints));
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+
+    // Only the box and the buttons take focus, in this order, starting in the box.
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    Text1->setFocus();
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {Label5, "Label5"},     {Label6, "Label6"},     {Label7, "Label7"},
+        {Label3, "Label3"},     {Label4, "Label4"},     {Command1, "Command1"},
+        {Command2, "Command2"}, {Command3, "Command3"}, {Command4, "Command4"},
+    };
+    for (const auto& [widget, name] : names) {
+        widget->setObjectName(QLatin1String(name));
+    }
+
+    Form_Load();
+    resize(sizeHint());
+}
+
+void Form1::Form_Load() {
+    FillStorageTable();
+}
+
+void Form1::FillStorageTable() {
+    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+        for (auto* cells : {&Label1, &Label2}) {
+            CellLabel*& cell = (*cells)[address - kFirstAddress];
+            if (address > kFirstAddress) {
+                // A copy of the cell above, placed right below it.
+                const CellLabel& above = *(*cells)[address - kFirstAddress - 1];
+                cell = new CellLabel(QString(), above.parentWidget());
+                cell->hide();
+                cell->setFont(above.font());
+                cell->setAlignment(above.alignment());
+                cell->setAccessibleDescription(above.accessibleDescription());
+                cell->setGeometry(above.geometry().translated(0, above.height()));
+                cell->show();
+            }
+            const bool isAddress = cells == &Label1;
+            cell->setObjectName(
+                QStringLiteral("%1_%2")
+                    .arg(isAddress ? QLatin1String("Label1") : QLatin1String("Label2"))
+                    .arg(address));
+            cell->setText(FromUtf8(isAddress ? AddressText(address) : InitialLetter(address)));
+        }
+    }
+}
+
+CellLabel& Form1::AddressCell(int address) const {
+    return *Label1.at(address - kFirstAddress);
+}
+CellLabel& Form1::LetterCell(int address) const {
+    return *Label2.at(address - kFirstAddress);
+}
+
+void Form1::SetAddressColor(int address, CellColor color) {
+    CellLabel& cell = AddressCell(address);
+    cell.SetBackColor(ToQColor(color));
+    cell.setAccessibleDescription(kAddressDescription + ColorName(color));
+}
+
+std::string Form1::GetLetter(int address) const {
+    return LetterCell(address).text().toStdString();
+}
+
+void Form1::SetLetter(int address, std::string_view letter) {
+    LetterCell(address).setText(FromUtf8(letter));
+}
+
+void Form1::SetProbeCount(std::string_view count) {
+    Label3->setText(FromUtf8(count));
+}
+
+std::string Form1::GetSearchKey() const {
+    return Text1->text().toStdString();
+}
+
+void Form1::Prompt(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void Form1::RunSearch(void (*search)(SearchDisplay&)) {
+    const QScopedValueRollback busy(busy_, true);
+    search(*this);
+}
+
+void Form1::Command1_Click() {
+    RunSearch(LinearSearch);
+}
+void Form1::Command2_Click() {
+    RunSearch(BinarySearch);
+}
+void Form1::Command3_Click() {
+    RunSearch(HashSearch);
+}
+void Form1::Command4_Click() {
+    ConfirmExit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    if (!ending_) {
+        ConfirmExit();  // Form_Unload
+    }
+    event->accept();
+}
+
+void Form1::ConfirmExit() {
+    {
+        const QScopedValueRollback busy(busy_, true);
+        Prompt(kExitMessage.toStdString());
+    }
+    EndApplication();
+}
+
+void Form1::EndApplication() {
+    // Once ending, no handler runs again: closing the windows below asks nothing.
+    ending_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this) {
+            window->close();
+        }
+    }
+    hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace quorvane

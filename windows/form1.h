@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "search_display.h"
+#include "storage_table.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quorvane {
+
+class CellLabel;
+class KeyEdit;
+
+// The main window: the storage table on screen, the key, the probe counter and the buttons.
+// It is the display every search works on.
+class Form1 : public QMainWindow, public SearchDisplay {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // SearchDisplay
+    void SetAddressColor(int address, CellColor color) override;
+    [[nodiscard]] std::string GetLetter(int address) const override;
+    void SetLetter(int address, std::string_view letter) override;
+    void SetProbeCount(std::string_view count) override;
+    [[nodiscard]] std::string GetSearchKey() const override;
+    void Prompt(std::string_view text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+private:
+    void Form_Load();
+    void FillStorageTable();
+    // While a search waits on a prompt the window cannot be closed.
+    void RunSearch(void (*search)(SearchDisplay&));
+    void ConfirmExit();
+    void EndApplication();
+
+    [[nodiscard]] CellLabel& AddressCell(int address) const;
+    [[nodiscard]] CellLabel& LetterCell(int address) const;
+
+    // In the order they appear on screen.
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    std::array<CellLabel*, kRowCount> Label1{};  // address cells; Label1[0] is address 1
+    std::array<CellLabel*, kRowCount> Label2{};  // letter cells
+    KeyEdit* Text1;
+    QLabel* Label3;
+    QLabel* Label4;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+
+    bool busy_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace quorvane
