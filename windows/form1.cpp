@@ -11,9 +11,13 @@
 #include "binary_search.h"
 #include "cell_label.h"
 #include "design.h"
+#include "form2.h"
+#include "form3.h"
+#include "frm_about.h"
 #include "hash_search.h"
 #include "key_edit.h"
 #include "linear_search.h"
+#include "main_menu.h"
 
 namespace quorvane {
 namespace {
@@ -91,6 +95,17 @@ CellLabel* MakeCell(const QString& text, TwipRect rect, QWidget* parent) {
     return cell;
 }
 
+// Opens a secondary window, or brings it to the front if it is open already.
+template <typename Window>
+void ShowWindow(QPointer<Window>& window, QWidget* owner) {
+    if (window == nullptr) {
+        window = new Window(owner);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QPushButton* MakeButton(const QString& text, TwipRect rect, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAutoDefault(false);
@@ -102,6 +117,12 @@ QPushButton* MakeButton(const QString& text, TwipRect rect, QWidget* parent) {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(kCaption);
+
+    menu = new MainMenu(this);
+    setMenuBar(menu);
+    connect(menu->sub1_1, &QAction::triggered, this, &Form1::sub1_1_Click);
+    connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
+    connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
 
     auto* client = new ClientArea(this);
     // White, with black text whatever the desktop's theme, as the cells are.
@@ -127,6 +148,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(design::Gothic(kKeyPoints));
     design::Place(*Text1, kText1);
+    Text1->SetWindowShortcuts(menu->Shortcuts());
     Label7->setBuddy(Text1);  // the box is named after its heading
 
     Label3 = MakeLabel(QString(), kLabel3, client);
@@ -167,6 +189,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
 void Form1::Form_Load() {
     FillStorageTable();
+    // Assistive technology reads children in creation order: keep the table's rows together,
+    // then the controls on the right.
+    const QList<QWidget*> rightColumn{Label7,   Text1,    Label3,   Label4,
+                                      Command1, Command2, Command3, Command4};
+    for (QWidget* widget : rightColumn) {
+        widget->raise();
+    }
 }
 
 void Form1::FillStorageTable() {
@@ -249,6 +278,15 @@ void Form1::Command3_Click() {
 }
 void Form1::Command4_Click() {
     ConfirmExit();
+}
+void Form1::sub1_1_Click() {
+    ShowWindow(form2_, this);
+}
+void Form1::sub1_2_Click() {
+    ShowWindow(form3_, this);
+}
+void Form1::sub2_1_Click() {
+    ShowWindow(about_, this);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

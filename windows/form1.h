@@ -13,7 +13,11 @@ class QPushButton;
 namespace quorvane {
 
 class CellLabel;
+class Form2;
+class Form3;
 class KeyEdit;
+class MainMenu;
+class frmAbout;
 
 // The main window: the storage table on screen, the key, the probe counter and the buttons.
 // It is the display every search works on.
@@ -39,6 +43,9 @@ private slots:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void sub1_1_Click();
+    void sub1_2_Click();
+    void sub2_1_Click();
 
 private:
     void Form_Load();
@@ -52,6 +59,7 @@ private:
     [[nodiscard]] CellLabel& LetterCell(int address) const;
 
     // In the order they appear on screen.
+    MainMenu* menu;
     QLabel* Label5;
     QLabel* Label6;
     QLabel* Label7;
@@ -64,6 +72,11 @@ private:
     QPushButton* Command2;
     QPushButton* Command3;
     QPushButton* Command4;
+
+    // The secondary windows while they are open; each destroys itself when closed.
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
+    QPointer<frmAbout> about_;
 
     bool busy_ = false;
     bool ending_ = false;

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Drives Quorvane through AT-SPI, as a screen reader user would.
+
+Needs an X server and a session bus (the test runner provides both). Usage:
+accessibility_test.py PATH-TO-QUORVANE
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(node, role, name=None):
+    for child in descendants(node):
+        if child.getRoleName() == role and (name is None or child.name == name):
+            return child
+    return None
+
+
+def press(node):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) in ("Press", "press", "click"):
+            actions.doAction(i)
+            return
+    raise AssertionError(f"{node.name} cannot be pressed")
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Quorvane":
+            return app
+    return None
+
+
+def prompt(app, text):
+    """The message box showing text, once it is up."""
+    def visible_box():
+        for frame in app:
+            if frame is not None and frame.name == "Quorvane" and find(frame, "label", text):
+                return frame
+        return None
+    return wait_for(f"prompt {text!r}", visible_box)
+
+
+def answer(app, text):
+    press(find(prompt(app, text), "push button", "OK"))
+
+
+def main(program):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([program], env=env)
+    try:
+        app = wait_for("the application", application)
+        window = wait_for("the main window", lambda: find(
+            app, "frame", "Quorvane(線形探索・２分探索・ハッシュ表探索)"))
+
+        buttons = [b.name for b in descendants(window) if b.getRoleName() == "push button"]
+        assert buttons == ["線形探索法", "２分探索法", "ハッシュ表探索", "終了"], buttons
+
+        # Address and letter cells read as their text, with what they are as description.
+        labels = [c for c in descendants(window) if c.getRoleName() == "label"]
+        cell13 = next(c for c in labels if c.name == "13")
+        assert cell13.description == "アドレス", cell13.description
+        names = [c.name for c in labels]
+        assert names.index("13") + 1 == names.index("M"), "row 13 does not read 13, M"
+
+        key = find(window, "text", "ここに入力して下さい")
+        assert key is not None, "the input box is not named after its heading"
+        key.queryEditableText().setTextContents("M")
+
+        press(find(window, "push button", "２分探索法"))
+        prompt(app, "確認したらOKを押して下さい。")
+        assert cell13.description == "アドレス（赤）", cell13.description
+        answer(app, "確認したらOKを押して下さい。")
+        answer(app, "13 番目に存在( 1 回で探索しました)")
+
+        press(find(window, "push button", "終了"))
+        answer(app, "プログラムを終了します")
+        status = process.wait(timeout=TIMEOUT)
+        assert status == 0, f"exit status {status}"
+    finally:
+        if process.poll() is None:
+            process.kill()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    if "DISPLAY" not in os.environ or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        print("needs an X server and a session bus; ./dev.sh test provides both")
+        sys.exit(77)
+    main(sys.argv[1])

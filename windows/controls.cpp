@@ -1,0 +1,83 @@
+#include "controls.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextLayout>
+
+namespace quorvane::controls {
+namespace {
+
+// Where the designed face puts the baseline in its em box.
+constexpr qreal kBaselineInEm = 0.86;
+
+}  // namespace
+
+EmLinedLabel::EmLinedLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+}
+
+void EmLinedLabel::paintEvent(QPaintEvent* /*event*/) {
+    const QRect area = contentsRect();
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text(), font(), this);
+    layout.setTextOption(option);
+
+    const int em = QFontInfo(font()).pixelSize();
+    const qreal baseline = em * kBaselineInEm;
+    int top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, top + baseline - line.ascent()));
+        top += em;
+    }
+    layout.endLayout();
+
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, area.topLeft());
+}
+
+QLabel* AddTransparentLabel(QWidget& window, const LabelDesign& control) {
+    auto* label = new EmLinedLabel(&window);
+    label->setObjectName(QString::fromLatin1(control.name));
+    label->setText(QString::fromUtf8(control.text));
+    label->setFont(design::Gothic(control.points, control.bold));
+    if (control.color != nullptr) {
+        design::SetTextColor(*label, *control.color);
+    }
+    design::Place(*label, control.rect);
+    return label;
+}
+
+QLabel* AddLabel(QWidget& window, const LabelDesign& control) {
+    QLabel* label = AddTransparentLabel(window, control);
+    // Opaque, as designed: a label covers whatever lies under its rectangle.
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QLabel* AddPicture(QWidget& window, const PictureDesign& control) {
+    auto* picture = new QLabel(&window);
+    picture->setObjectName(QString::fromLatin1(control.name));
+    picture->setPixmap(QPixmap(QString::fromLatin1(control.resource)));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    design::Place(*picture, control.rect);
+    return picture;
+}
+
+QPushButton* AddButton(QWidget& window, const ButtonDesign& control) {
+    auto* button = new QPushButton(QString::fromUtf8(control.text), &window);
+    button->setObjectName(QString::fromLatin1(control.name));
+    button->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
+    design::Place(*button, control.rect);
+    return button;
+}
+
+}  // namespace quorvane::controls

@@ -1,0 +1,29 @@
+#include "main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace quorvane {
+
+MainMenu::MainMenu(QWidget* parent)
+    : QMenuBar(parent),
+      menu1(addMenu(QStringLiteral("使用方法(&U)"))),
+      sub1_1(menu1->addAction(QStringLiteral("探索法とは"))),
+      sub1_2(menu1->addAction(QStringLiteral("使用上の決まり"))),
+      menu2(addMenu(QStringLiteral("その他(&H)"))),
+      sub2_1(menu2->addAction(QStringLiteral("バージョン情報"))) {
+    menu1->setObjectName(QStringLiteral("menu1"));
+    menu2->setObjectName(QStringLiteral("menu2"));
+    sub1_1->setObjectName(QStringLiteral("sub1_1"));
+    sub1_2->setObjectName(QStringLiteral("sub1_2"));
+    sub2_1->setObjectName(QStringLiteral("sub2_1"));
+    sub1_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    sub1_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    sub2_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+QList<QKeySequence> MainMenu::Shortcuts() const {
+    return {sub1_1->shortcut(), sub1_2->shortcut(), sub2_1->shortcut()};
+}
+
+}  // namespace quorvane
