@@ -6,6 +6,7 @@
 #   ./dev.sh test       build the debug preset and run every test
 #   ./dev.sh sanitize   build with ASan, UBSan and libFuzzer (clang) and run every test there
 #   ./dev.sh fuzz [N]   a long fuzz run of the searches, N inputs (default a million)
+#   ./dev.sh lint       clang-format and clang-tidy over the project's C++
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +16,7 @@ run_packages=(fonts-ipafont-gothic qt6-wayland)
 test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils imagemagick at-spi2-core
     python3-pyatspi)
 sanitize_packages=(clang libclang-rt-14-dev)
+lint_packages=(clang-format clang-tidy)
 
 install_missing() {
     local missing=()
@@ -67,8 +69,16 @@ case "${1:-}" in
         ./build/sanitize/tests/fuzz_search -runs="${2:-1000000}" -max_len=16 \
             -artifact_prefix=build/fuzz-artifacts/
         ;;
+    lint)
+        install_missing "${build_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}"
+        cmake --preset debug >/dev/null  # for compile_commands.json
+        mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+        clang-format --dry-run --Werror "${sources[@]}"
+        mapfile -t units < <(git ls-files 'search/*.cpp' 'windows/*.cpp' main.cpp)
+        clang-tidy -p build/debug --quiet "${units[@]}"
+        ;;
     *)
-        sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
+        sed -n '2,11s/^# \{0,1\}//p' "$0" >&2
         exit 2
         ;;
 esac

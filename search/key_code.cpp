@@ -32,8 +32,7 @@ public:
 
         std::array<char, 2> out{};
         // iconv's input pointer is not const, but it only reads through it.
-        char* in =
-            const_cast<char*>(character.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        char* in = const_cast<char*>(character.data());
         std::size_t inLeft = character.size();
         char* outNext = out.data();
         std::size_t outLeft = out.size();
@@ -55,9 +54,10 @@ public:
     }
 
 private:
+    // iconv_open reports failure as (iconv_t)-1.
     [[nodiscard]] bool Opened() const {
-        return handle_ != reinterpret_cast<iconv_t>(-1);
-    }  // NOLINT
+        return handle_ != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     iconv_t handle_;
     std::mutex mutex_;
