@@ -72,6 +72,8 @@ def answer(app, text):
 
 def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Bring up the accessibility bus and registry first, so the program finds them at start.
+    pyatspi.Registry.getDesktop(0).childCount
     process = subprocess.Popen([program], env=env)
     try:
         app = wait_for("the application", application)

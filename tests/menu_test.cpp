@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <tuple>
 
 #include "form1.h"
 #include "form2.h"
@@ -71,6 +72,9 @@ TEST_F(MenuTest, ShortcutsOpenOneWindowEachEvenFromTheInputBox) {
             form_->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
             Press(c.key);
+            // The window may take the focus a moment later; let it, so the next press does not
+            // race it. Without a window manager the X server may also refuse it the focus.
+            std::ignore = QTest::qWaitFor([this] { return !form_->isActiveWindow(); }, 500);
         }
         EXPECT_EQ(c.open(), 1) << QKeySequence(c.key).toString().toStdString();
         EXPECT_EQ(Text1().text(), QStringLiteral("A"));

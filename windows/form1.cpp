@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,8 +30,8 @@ const QString kExitMessage = QStringLiteral("プログラムを終了します")
 
 // The design, in twips: left, top, width, height.
 constexpr TwipSize kClientArea{5520, 7395};
-constexpr TwipRect kLabel5{240, 120, 855, 255};    // "アドレス"
-constexpr TwipRect kLabel6{1440, 120, 1095, 255};  // "格納文字"
+constexpr TwipRect kLabel5{240, 120, 855, 255};    // the address column's heading
+constexpr TwipRect kLabel6{1440, 120, 1095, 255};  // the letter column's heading
 constexpr TwipRect kLabel7{3720, 120, 1695, 255};  // "ここに入力して下さい"
 constexpr TwipRect kLabel1{240, 480, 855, 255};    // address cell 1; the others stack below
 constexpr TwipRect kLabel2{1440, 480, 1095, 255};  // letter cell 1
@@ -49,9 +48,9 @@ constexpr qreal kKeyPoints = 14.25;
 constexpr qreal kCounterPoints = 12;
 constexpr qreal kExitPoints = 12;
 
-// Screen readers hear a cell's text first, then this.
-const QString kAddressDescription = QStringLiteral("アドレス");
-const QString kLetterDescription = QStringLiteral("格納文字");
+// The column headings; also what a screen reader says of a cell after its text.
+const QString kAddressHeading = QStringLiteral("アドレス");
+const QString kLetterHeading = QStringLiteral("格納文字");
 const QString kCounterDescription = QStringLiteral("探索回数");
 
 QString ColorName(CellColor color) {
@@ -95,6 +94,13 @@ CellLabel* MakeCell(const QString& text, TwipRect rect, QWidget* parent) {
     return cell;
 }
 
+QPushButton* MakeButton(const QString& text, TwipRect rect, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    design::Place(*button, rect);
+    return button;
+}
+
 // Opens a secondary window, or brings it to the front if it is open already.
 template <typename Window>
 void ShowWindow(QPointer<Window>& window, QWidget* owner) {
@@ -104,13 +110,6 @@ void ShowWindow(QPointer<Window>& window, QWidget* owner) {
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-QPushButton* MakeButton(const QString& text, TwipRect rect, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    design::Place(*button, rect);
-    return button;
 }
 
 }  // namespace
@@ -133,16 +132,16 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Label5 = MakeCell(QStringLiteral("アドレス"), kLabel5, client);
+    Label5 = MakeCell(kAddressHeading, kLabel5, client);
     Label5->setFont(design::Gothic(kHeadingPoints));
-    Label6 = MakeCell(QStringLiteral("格納文字"), kLabel6, client);
+    Label6 = MakeCell(kLetterHeading, kLabel6, client);
     Label6->setFont(design::Gothic(kHeadingPoints));
     Label7 = MakeCell(QStringLiteral("ここに入力して下さい"), kLabel7, client);
 
     Label1[0] = MakeCell(QString(), kLabel1, client);
-    Label1[0]->setAccessibleDescription(kAddressDescription);
+    Label1[0]->setAccessibleDescription(kAddressHeading);
     Label2[0] = MakeCell(QString(), kLabel2, client);
-    Label2[0]->setAccessibleDescription(kLetterDescription);
+    Label2[0]->setAccessibleDescription(kLetterHeading);
 
     Text1 = new KeyEdit(client);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -233,7 +232,7 @@ CellLabel& Form1::LetterCell(int address) const {
 void Form1::SetAddressColor(int address, CellColor color) {
     CellLabel& cell = AddressCell(address);
     cell.SetBackColor(ToQColor(color));
-    cell.setAccessibleDescription(kAddressDescription + ColorName(color));
+    cell.setAccessibleDescription(kAddressHeading + ColorName(color));
 }
 
 std::string Form1::GetLetter(int address) const {
