@@ -7,6 +7,7 @@
 #   ./dev.sh sanitize   build with ASan, UBSan and libFuzzer (clang) and run every test there
 #   ./dev.sh fuzz [N]   a long fuzz run of the searches, N inputs (default a million)
 #   ./dev.sh lint       clang-format and clang-tidy over the project's C++
+#   ./dev.sh bench      start-up, memory and click-to-prompt benchmarks (by hand, quiet machine)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -69,6 +70,10 @@ case "${1:-}" in
         ./build/sanitize/tests/fuzz_search -runs="${2:-1000000}" -max_len=16 \
             -artifact_prefix=build/fuzz-artifacts/
         ;;
+    bench)
+        install_missing "${build_packages[@]}" "${run_packages[@]}" xvfb dbus-daemon
+        exec bench/run.sh
+        ;;
     lint)
         install_missing "${build_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}"
         cmake --preset debug >/dev/null  # for compile_commands.json
@@ -78,7 +83,7 @@ case "${1:-}" in
         clang-tidy -p build/debug --quiet "${units[@]}"
         ;;
     *)
-        sed -n '2,11s/^# \{0,1\}//p' "$0" >&2
+        sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
         exit 2
         ;;
 esac

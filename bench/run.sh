@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them on a private X server: start-up against an empty Qt
+# window, then the time from a click to its prompt. By hand, on a quiet machine; never in CI.
+#
+#   bench/run.sh    exits 1 if a target is missed; raw figures go to bench/results/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v dbus-run-session >/dev/null || missing+=(dbus-daemon)
+fc-list :family=IPAPGothic family | grep -q . || missing+=(fonts-ipafont-gothic)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Missing: apt-get install -y ${missing[*]}" >&2
+    exit 2
+fi
+
+cmake --preset bench
+# Only the probes: the benchmarks need nothing else built.
+cmake --build --preset bench --target bench_startup_bare bench_startup_quorvane bench_prompt
+
+status=0
+/usr/bin/python3 bench/run_startup.py || status=1
+echo
+/usr/bin/python3 bench/run_prompt.py || status=1
+exit "$status"
