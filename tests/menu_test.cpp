@@ -13,12 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <tuple>
 
 #include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "frm_about.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -43,10 +39,10 @@ protected:
         QTest::keyClick(form_->windowHandle(), key, modifiers);
     }
 
-    template <typename Window>
-    qsizetype Open() const {
+    // How many windows of that name are open.
+    qsizetype Open(const char* name) const {
         qsizetype open = 0;
-        for (Window* window : form_->findChildren<Window*>()) {
+        for (const QWidget* window : form_->findChildren<QWidget*>(QLatin1String(name))) {
             open += window->isVisible() ? 1 : 0;
         }
         return open;
@@ -55,31 +51,38 @@ protected:
     std::unique_ptr<Form1> form_;
 };
 
-TEST_F(MenuTest, ShortcutsOpenOneWindowEachEvenFromTheInputBox) {
-    const struct {
-        Qt::Key key;
-        std::function<qsizetype()> open;
-    } cases[] = {
-        {Qt::Key_T, [this] { return Open<Form2>(); }},
-        {Qt::Key_U, [this] { return Open<Form3>(); }},     // X11: delete line
-        {Qt::Key_V, [this] { return Open<frmAbout>(); }},  // paste
-    };
-    for (const auto& c : cases) {
-        QApplication::clipboard()->setText(QStringLiteral("Z"));
-        Text1().setText(QStringLiteral("A"));
-        Text1().setFocus();
-        for (int time = 0; time < 2; ++time) {  // the second time brings the same window forward
-            form_->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-            Press(c.key);
-            // The window may take the focus a moment later; let it, so the next press does not
-            // race it. Without a window manager the X server may also refuse it the focus.
-            std::ignore = QTest::qWaitFor([this] { return !form_->isActiveWindow(); }, 500);
-        }
-        EXPECT_EQ(c.open(), 1) << QKeySequence(c.key).toString().toStdString();
-        EXPECT_EQ(Text1().text(), QStringLiteral("A"));
-    }
+struct ShortcutCase {
+    Qt::Key key;
+    const char* item;
+    const char* window;
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) {
+    *os << c.window;
 }
+
+class MenuShortcut : public MenuTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+// A fresh main window for each key, pressed once: a window that opens takes the keyboard focus
+// a moment later, and a second press would race it.
+TEST_P(MenuShortcut, OpensOneWindowEvenFromTheInputBox) {
+    QApplication::clipboard()->setText(QStringLiteral("Z"));
+    Text1().setText(QStringLiteral("A"));
+    Text1().setFocus();
+    Press(GetParam().key);
+    // Choosing the item again brings the same window forward.
+    form_->findChild<QAction*>(QLatin1String(GetParam().item))->trigger();
+
+    EXPECT_EQ(Open(GetParam().window), 1);
+    EXPECT_EQ(Text1().text(), QStringLiteral("A"));  // nothing pasted, nothing deleted
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
+                         ::testing::Values(ShortcutCase{Qt::Key_T, "sub1_1", "Form2"},
+                                           // X11 binds Ctrl+U to deleting the line
+                                           ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
+                                           ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"}),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
     for (const auto& [key, name] : {std::pair{Qt::Key_U, "menu1"}, std::pair{Qt::Key_H, "menu2"}}) {
@@ -100,7 +103,7 @@ TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     });
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
-    EXPECT_EQ(Open<Form2>() + Open<Form3>() + Open<frmAbout>(), 0);
+    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout"), 0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());
 }
 

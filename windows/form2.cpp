@@ -1,22 +1,14 @@
 #include "form2.h"
 
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
-
-#include "controls.h"
 #include "design.h"
 
 namespace quorvane {
 namespace {
 
-using controls::ButtonDesign;
 using controls::LabelDesign;
-using design::TwipRect;
 
 // clang-format off
 constexpr char kCaption[] = "探索法とは";
-constexpr design::TwipSize kClientSize{5520, 3795};
 
 //                                name        left  top   width height  points bold   colour
 //                                text
@@ -33,32 +25,12 @@ constexpr LabelDesign kLabel5{    "Label5",   { 480, 2520, 2415,  375}, 14.25, t
                                   "③ハッシュ表探索"};
 constexpr LabelDesign kLabel6{    "Label6",   { 240, 3000, 3255,  255}, 12.0,  false, nullptr,
                                   "の３種類を用意しております。"};
-constexpr ButtonDesign kCommand1{ "Command1", {3960, 3120, 1335,  495},
-                                  "OK", "この説明を閉じます"};
+
+constexpr LabelDesign kLabels[] = {kLabel1, kLabel2, kLabel3, kLabel4, kLabel5, kLabel6};
 // clang-format on
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form2"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(kCaption));
-    resize(design::Pixels(kClientSize));
-
-    Picture1 = controls::AddPicture(*this, controls::kHorsePicture);
-    Label1 = controls::AddLabel(*this, kLabel1);
-    Label2 = controls::AddLabel(*this, kLabel2);
-    Label3 = controls::AddLabel(*this, kLabel3);
-    Label4 = controls::AddLabel(*this, kLabel4);
-    Label5 = controls::AddLabel(*this, kLabel5);
-    Label6 = controls::AddLabel(*this, kLabel6);
-    Command1 = controls::AddButton(*this, kCommand1);
-
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-}
-
-void Form2::Command1_Click() {
-    close();
-}
+Form2::Form2(QWidget* parent) : ExplanationWindow("Form2", kCaption, kLabels, parent) {}
 
 }  // namespace quorvane

@@ -1,22 +1,14 @@
 #include "form3.h"
 
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
-
-#include "controls.h"
 #include "design.h"
 
 namespace quorvane {
 namespace {
 
-using controls::ButtonDesign;
 using controls::LabelDesign;
-using design::TwipRect;
 
 // clang-format off
 constexpr char kCaption[] = "使用上の決まり";
-constexpr design::TwipSize kClientSize{5520, 3795};
 
 //                                name        left  top   width height  points bold   colour
 //                                text
@@ -27,28 +19,12 @@ constexpr LabelDesign kLabel3{    "Label3",   {1200,  720, 3495, 2295}, 12.75, t
                                   "従って、英字Ａ～Ｚの大文字を入力すれば検索が可能となります。"
                                   "無いものを入力した場合は検索されない旨のメッセージが出ます。"
                                   "では、それぞれの探索法によるアルゴリズムの違いをお楽しみ下さい。"};
-constexpr ButtonDesign kCommand1{ "Command1", {3960, 3120, 1335,  495},
-                                  "OK", "この説明を閉じます"};
+
+constexpr LabelDesign kLabels[] = {kLabel2, kLabel3};
 // clang-format on
 
 }  // namespace
 
-Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form3"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(kCaption));
-    resize(design::Pixels(kClientSize));
-
-    Picture1 = controls::AddPicture(*this, controls::kHorsePicture);
-    Label2 = controls::AddLabel(*this, kLabel2);
-    Label3 = controls::AddLabel(*this, kLabel3);
-    Command1 = controls::AddButton(*this, kCommand1);
-
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-}
-
-void Form3::Command1_Click() {
-    close();
-}
+Form3::Form3(QWidget* parent) : ExplanationWindow("Form3", kCaption, kLabels, parent) {}
 
 }  // namespace quorvane

@@ -1,29 +1,15 @@
 #pragma once
 
-// "使用上の決まり": what the learner may type and what happens when it is not stored.
-// Modeless; the main window owns it, and it destroys itself when closed.
-
-#include <QWidget>
-
-class QLabel;
-class QPushButton;
+#include "explanation_window.h"
 
 namespace quorvane {
 
-class Form3 : public QWidget {
+// "使用上の決まり": what the learner may type and what happens when it is not stored.
+class Form3 : public ExplanationWindow {
     Q_OBJECT
 
 public:
     explicit Form3(QWidget* parent = nullptr);
-
-private slots:
-    void Command1_Click();
-
-private:
-    QLabel* Picture1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* Command1;
 };
 
 }  // namespace quorvane

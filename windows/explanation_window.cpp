@@ -1,0 +1,38 @@
+#include "explanation_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorvane {
+namespace {
+
+// clang-format off
+constexpr design::TwipSize kClientSize{5520, 3795};
+//                                          name        left  top   width height
+constexpr controls::ButtonDesign kCommand1{ "Command1", {3960, 3120, 1335,  495},
+                                            "OK", "この説明を閉じます"};
+// clang-format on
+
+}  // namespace
+
+ExplanationWindow::ExplanationWindow(const char* name, const char* caption,
+                                     std::span<const controls::LabelDesign> labels, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QLatin1String(name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(caption));
+    resize(design::Pixels(kClientSize));
+
+    Picture1 = controls::AddPicture(*this, controls::kHorsePicture);
+    for (const controls::LabelDesign& label : labels) {
+        controls::AddLabel(*this, label);
+    }
+    Command1 = controls::AddButton(*this, kCommand1);
+    connect(Command1, &QPushButton::clicked, this, &ExplanationWindow::Command1_Click);
+}
+
+void ExplanationWindow::Command1_Click() {
+    close();
+}
+
+}  // namespace quorvane
