@@ -80,7 +80,8 @@ case "${1:-}" in
         mapfile -t sources < <(git ls-files '*.cpp' '*.h')
         clang-format --dry-run --Werror "${sources[@]}"
         mapfile -t units < <(git ls-files 'search/*.cpp' 'windows/*.cpp' main.cpp)
-        clang-tidy -p build/debug --quiet "${units[@]}"
+        # clang-tidy counts the warnings it suppressed in system headers: noise.
+        clang-tidy -p build/debug --quiet "${units[@]}" 2> >(grep -v 'warnings generated' >&2)
         ;;
     *)
         sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
