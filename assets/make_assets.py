@@ -94,30 +94,6 @@ def gif_bytes(width, height, palette, pixels):
     return out + b"\0;"
 
 
-def ico_bytes(size, palette, pixels, transparent):
-    """Classic 4-bit icon: 16-colour bitmap plus a 1-bit transparency mask."""
-    assert len(palette) == 16
-    row_xor = (size * 4 + 31) // 32 * 4
-    row_and = (size + 31) // 32 * 4
-    xor, mask = bytearray(), bytearray()
-    for y in reversed(range(size)):  # bitmaps are stored bottom-up
-        row = pixels[y * size:(y + 1) * size]
-        line = bytearray(row_xor)
-        bits = bytearray(row_and)
-        for x, p in enumerate(row):
-            if p == transparent:
-                bits[x // 8] |= 0x80 >> (x % 8)
-                p = 0  # black under the mask, so it vanishes on any background
-            line[x // 2] |= p << (4 if x % 2 == 0 else 0)
-        xor += line
-        mask += bits
-    image = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
-    image += b"".join(bytes((b, g, r, 0)) for r, g, b in palette) + xor + mask
-    head = struct.pack("<HHH", 0, 1, 1)
-    head += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4, len(image), 6 + 16)
-    return head + image
-
-
 def grid_pixels(rows, legend):
     """Character grid -> (palette, flat index list) using legend's order."""
     keys = list(legend)
@@ -362,7 +338,6 @@ def write_icons():
     palette = VGA + [(0, 0, 0)]
     for n in (32, 48, 64, 128, 256):
         (OUT / f"app-icon-{n}.png").write_bytes(png_bytes(n, n, palette, icon_pixels(n), transparent=CLEAR))
-    (OUT / "app-icon.ico").write_bytes(ico_bytes(32, VGA, icon_pixels(32), CLEAR))
     (OUT / "app-icon.svg").write_text(icon_svg())
 
 
