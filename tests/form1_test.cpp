@@ -160,6 +160,18 @@ TEST_F(Form1Test, HashSearchLooksAtOneAddress) {
                            "該当無し | 1 |  | ["}));
 }
 
+// Esc and the close box count as OK: the search goes on to its end.
+TEST_F(Form1Test, EveryWayOfDismissingAPromptGoesOn) {
+    for (const auto answer : {PromptDriver::Answer::Escape, PromptDriver::Answer::CloseBox}) {
+        Text1().setText("A");
+        PromptDriver driver({}, answer);
+        QTest::mouseClick(&Widget<QPushButton>("Command3"), Qt::LeftButton);
+        EXPECT_EQ(driver.Texts(), QStringList({"ハッシュ値は 1 です。確認したらOKを押して下さい。",
+                                               "1 番目に存在"}));
+        EXPECT_EQ(ColouredCells(), "R1");
+    }
+}
+
 TEST_F(Form1Test, WindowCannotBeClosedWhileASearchWaits) {
     Text1().setText("A");
     bool closed = true;

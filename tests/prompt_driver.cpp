@@ -6,7 +6,7 @@
 
 namespace quorvane::testing {
 
-PromptDriver::PromptDriver(Look look) : look_(std::move(look)) {
+PromptDriver::PromptDriver(Look look, Answer answer) : look_(std::move(look)), answer_(answer) {
     connect(&timer_, &QTimer::timeout, this, &PromptDriver::Poll);
     timer_.start(5);
 }
@@ -33,7 +33,17 @@ void PromptDriver::Poll() {
     if (look_) {
         look_(*box);
     }
-    QTest::keyClick(box, Qt::Key_Return);
+    switch (answer_) {
+        case Answer::Enter:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case Answer::CloseBox:
+            box->close();
+            break;
+    }
     timer_.start(5);
 }
 

@@ -10,12 +10,13 @@
 namespace quorvane::testing {
 
 // Answers the message boxes that the code under test shows, as a learner would: it waits for
-// each box to be on screen, lets the test look at the window, then presses Enter.
+// each box to be on screen, lets the test look at the window, then dismisses it.
 class PromptDriver : public QObject {
 public:
     using Look = std::function<void(QMessageBox&)>;
+    enum class Answer { Enter, Escape, CloseBox };
 
-    explicit PromptDriver(Look look = {});
+    explicit PromptDriver(Look look = {}, Answer answer = Answer::Enter);
 
     // Every text shown, in order.
     [[nodiscard]] const QStringList& Texts() const { return texts_; }
@@ -26,6 +27,7 @@ private:
     void Poll();
 
     Look look_;
+    Answer answer_;
     QTimer timer_;
     QStringList texts_;
     QStringList faults_;
