@@ -65,7 +65,8 @@ case "${1:-}" in
         ;;
     fuzz)
         install_missing "${build_packages[@]}" "${test_packages[@]}" "${sanitize_packages[@]}"
-        build sanitize
+        cmake --preset sanitize
+        cmake --build --preset sanitize --target fuzz_search
         mkdir -p build/fuzz-artifacts
         ./build/sanitize/tests/fuzz_search -runs="${2:-1000000}" -max_len=16 \
             -artifact_prefix=build/fuzz-artifacts/
