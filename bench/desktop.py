@@ -22,6 +22,16 @@ DEFAULT_BUILD = os.path.join(REPO, "build", "bench")
 QUIET = 0.1  # the share of the CPUs that other work may use without a warning
 
 
+def parse_options(parser):
+    """Adds the options both benchmarks take, parses them and enters the private desktop."""
+    parser.add_argument("--build-dir", default=DEFAULT_BUILD)
+    parser.add_argument("--no-session-bus", action="store_true",
+                        help="DBUS_SESSION_BUS_ADDRESS=disabled: instead of dbus-run-session")
+    options = parser.parse_args()
+    enter_desktop(session_bus=not options.no_session_bus)
+    return options
+
+
 def enter_desktop(session_bus=True):
     if os.environ.get(INSIDE):
         return

@@ -20,11 +20,7 @@ TARGET_MS = 16
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--clicks", type=int, default=50, help="warm clicks measured (50)")
-    parser.add_argument("--build-dir", default=desktop.DEFAULT_BUILD)
-    parser.add_argument("--no-session-bus", action="store_true",
-                        help="DBUS_SESSION_BUS_ADDRESS=disabled: instead of dbus-run-session")
-    options = parser.parse_args()
-    desktop.enter_desktop(session_bus=not options.no_session_bus)
+    options = desktop.parse_options(parser)
 
     path = desktop.probe(options.build_dir, "bench_prompt")
     busy_before = desktop.wait_for_quiet()

@@ -58,11 +58,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=30, help="measured runs of each (30)")
     parser.add_argument("--warmup", type=int, default=3, help="unmeasured runs of each first (3)")
-    parser.add_argument("--build-dir", default=desktop.DEFAULT_BUILD)
-    parser.add_argument("--no-session-bus", action="store_true",
-                        help="DBUS_SESSION_BUS_ADDRESS=disabled: instead of dbus-run-session")
-    options = parser.parse_args()
-    desktop.enter_desktop(session_bus=not options.no_session_bus)
+    options = desktop.parse_options(parser)
 
     quorvane = desktop.probe(options.build_dir, "bench_startup_quorvane")
     bare = desktop.probe(options.build_dir, "bench_startup_bare")
