@@ -9,7 +9,6 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$1 version=$2
 
-
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1; then

@@ -3,12 +3,11 @@
 # checks what lands there: exactly the files of package-files.txt, a valid desktop entry and
 # metainfo, icons of the size their folder names, and names that point at each other.
 #
-#   check_install.sh BUILD_DIR VERSION
+#   check_install.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 # shellcheck source=packaging/common.sh
 source "$(dirname "$0")/common.sh"
-build=$1 version=$2
-
+build=$1 version=$2 app_id=$3
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -1,27 +1,7 @@
 # Shared by the packaging scripts: sourced, not run.
 # shellcheck shell=bash disable=SC2034
 
-app_id=io.github.quorvane.Quorvane
 packaging_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-# Runs a command as root: directly when we are root, through sudo otherwise.
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# Installs whichever of the given Debian packages are missing, so a warm machine does nothing.
-require_packages() {
-    local missing=() package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    echo "Installing: ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        "${missing[@]}" </dev/null
-}
 
 failures=0
 fail() {

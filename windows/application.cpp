@@ -49,7 +49,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
 
     QApplication::setApplicationName(design::kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
+    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     QIcon icon(QStringLiteral(":/app-icon-32.png"));
     icon.addFile(QStringLiteral(":/app-icon-256.png"));
     QApplication::setWindowIcon(icon);

@@ -14,7 +14,6 @@ public:
     CellLabel(const QString& text, QWidget* parent);
 
     void SetBackColor(const QColor& color);
-    [[nodiscard]] QColor BackColor() const { return backColor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

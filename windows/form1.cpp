@@ -26,7 +26,7 @@ using design::TwipSize;
 
 const QString kCaption =
     design::kApplicationTitle + QStringLiteral("(線形探索・２分探索・ハッシュ表探索)");
-const QString kExitMessage = QStringLiteral("プログラムを終了します");
+constexpr std::string_view kExitMessage = "プログラムを終了します";
 
 // The design, in twips: left, top, width, height.
 constexpr TwipSize kClientArea{5520, 7395};
@@ -81,21 +81,29 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kClientArea); }
 };
 
-QLabel* MakeLabel(const QString& text, TwipRect rect, QWidget* parent) {
+QLabel* MakeLabel(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     design::Place(*label, rect);
     return label;
 }
 
-CellLabel* MakeCell(const QString& text, TwipRect rect, QWidget* parent) {
+// Control-array elements are named after their array and index: "Label1_5".
+QString CellName(const char* array, int address) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(address);
+}
+
+CellLabel* MakeCell(const QString& name, const QString& text, TwipRect rect, QWidget* parent) {
     auto* cell = new CellLabel(text, parent);
+    cell->setObjectName(name);
     design::Place(*cell, rect);
     return cell;
 }
 
-QPushButton* MakeButton(const QString& text, TwipRect rect, QWidget* parent) {
+QPushButton* MakeButton(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     design::Place(*button, rect);
     return button;
@@ -132,15 +140,16 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Label5 = MakeCell(kAddressHeading, kLabel5, client);
+    Label5 = MakeCell(QStringLiteral("Label5"), kAddressHeading, kLabel5, client);
     Label5->setFont(design::Gothic(kHeadingPoints));
-    Label6 = MakeCell(kLetterHeading, kLabel6, client);
+    Label6 = MakeCell(QStringLiteral("Label6"), kLetterHeading, kLabel6, client);
     Label6->setFont(design::Gothic(kHeadingPoints));
-    Label7 = MakeCell(QStringLiteral("ここに入力して下さい"), kLabel7, client);
+    Label7 =
+        MakeCell(QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7, client);
 
-    Label1[0] = MakeCell(QString(), kLabel1, client);
+    Label1[0] = MakeCell(CellName("Label1", kFirstAddress), QString(), kLabel1, client);
     Label1[0]->setAccessibleDescription(kAddressHeading);
-    Label2[0] = MakeCell(QString(), kLabel2, client);
+    Label2[0] = MakeCell(CellName("Label2", kFirstAddress), QString(), kLabel2, client);
     Label2[0]->setAccessibleDescription(kLetterHeading);
 
     Text1 = new KeyEdit(client);
@@ -150,16 +159,16 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Text1->SetWindowShortcuts(menu->Shortcuts());
     Label7->setBuddy(Text1);  // the box is named after its heading
 
-    Label3 = MakeLabel(QString(), kLabel3, client);
+    Label3 = MakeLabel("Label3", QString(), kLabel3, client);
     Label3->setFont(design::Gothic(kCounterPoints));
     Label3->setAccessibleDescription(kCounterDescription);
-    Label4 = MakeLabel(QStringLiteral("回"), kLabel4, client);
+    Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
     Label4->setFont(design::Gothic(kCounterPoints));
 
-    Command1 = MakeButton(QStringLiteral("線形探索法"), kCommand1, client);
-    Command2 = MakeButton(QStringLiteral("２分探索法"), kCommand2, client);
-    Command3 = MakeButton(QStringLiteral("ハッシュ表探索"), kCommand3, client);
-    Command4 = MakeButton(QStringLiteral("終了"), kCommand4, client);
+    Command1 = MakeButton("Command1", QStringLiteral("線形探索法"), kCommand1, client);
+    Command2 = MakeButton("Command2", QStringLiteral("２分探索法"), kCommand2, client);
+    Command3 = MakeButton("Command3", QStringLiteral("ハッシュ表探索"), kCommand3, client);
+    Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
     Command4->setFont(design::Gothic(kExitPoints));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -172,15 +181,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command4);
     Text1->setFocus();
-
-    const std::pair<QWidget*, const char*> names[] = {
-        {Label5, "Label5"},     {Label6, "Label6"},     {Label7, "Label7"},
-        {Label3, "Label3"},     {Label4, "Label4"},     {Command1, "Command1"},
-        {Command2, "Command2"}, {Command3, "Command3"}, {Command4, "Command4"},
-    };
-    for (const auto& [widget, name] : names) {
-        widget->setObjectName(QLatin1String(name));
-    }
 
     Form_Load();
     resize(sizeHint());
@@ -200,23 +200,20 @@ void Form1::Form_Load() {
 void Form1::FillStorageTable() {
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
         for (auto* cells : {&Label1, &Label2}) {
+            const bool isAddress = cells == &Label1;
             CellLabel*& cell = (*cells)[address - kFirstAddress];
             if (address > kFirstAddress) {
                 // A copy of the cell above, placed right below it.
                 const CellLabel& above = *(*cells)[address - kFirstAddress - 1];
                 cell = new CellLabel(QString(), above.parentWidget());
                 cell->hide();
+                cell->setObjectName(CellName(isAddress ? "Label1" : "Label2", address));
                 cell->setFont(above.font());
                 cell->setAlignment(above.alignment());
                 cell->setAccessibleDescription(above.accessibleDescription());
                 cell->setGeometry(above.geometry().translated(0, above.height()));
                 cell->show();
             }
-            const bool isAddress = cells == &Label1;
-            cell->setObjectName(
-                QStringLiteral("%1_%2")
-                    .arg(isAddress ? QLatin1String("Label1") : QLatin1String("Label2"))
-                    .arg(address));
             cell->setText(FromUtf8(isAddress ? AddressText(address) : InitialLetter(address)));
         }
     }
@@ -302,7 +299,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::ConfirmExit() {
     {
         const QScopedValueRollback busy(busy_, true);
-        Prompt(kExitMessage.toStdString());
+        Prompt(kExitMessage);
     }
     EndApplication();
 }
