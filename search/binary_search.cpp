@@ -4,41 +4,71 @@
 #include "search_display.h"
 
 namespace quorvane {
+namespace {
+
+// The range left after probing mid: the half on the key's side, or the same range when the
+// letter is the key.
+AddressRange Narrow(AddressRange range, int mid, Comparison comparison) {
+    switch (comparison) {
+        case Comparison::LetterGreater:
+            return {range.low, mid - 1};
+        case Comparison::LetterLess:
+            return {mid + 1, range.high};
+        case Comparison::Equal:
+            break;
+    }
+    return range;
+}
+
+}  // namespace
 
 void BinarySearch(SearchDisplay& display) {
     ClearAddressColors(display);
-    int low = kFirstAddress;
-    int high = kLastDataAddress;
+    AddressRange range{kFirstAddress, kLastDataAddress};
     int count = 0;
     const std::string key = display.GetSearchKey();
+    SearchObserver* const observer = display.Observer();
+    if (observer != nullptr) {
+        observer->SearchStarted(SearchMethod::Binary, key);
+    }
 
-    while (low <= high) {
+    std::string result(messages::kNotFound);
+    while (range.low <= range.high) {
         ++count;
         display.SetProbeCount(messages::Decimal(count));
         // low + high is never negative here, so integer division is the floor.
-        const int mid = (low + high) / 2;
+        const int mid = (range.low + range.high) / 2;
         // The middle is coloured last so that a bound which is also the middle shows red.
-        display.SetAddressColor(low, CellColor::Green);
-        display.SetAddressColor(high, CellColor::Green);
+        display.SetAddressColor(range.low, CellColor::Green);
+        display.SetAddressColor(range.high, CellColor::Green);
+        if (observer != nullptr) {
+            observer->PredictionDue({SearchMethod::Binary, count, range, mid});
+        }
         display.SetAddressColor(mid, CellColor::Red);
+        if (observer != nullptr) {
+            // Read ahead for the observer: the letter cannot change while the prompt waits.
+            std::string letter = display.GetLetter(mid);
+            const Comparison comparison = Compare(letter, key);
+            observer->Probed({SearchMethod::Binary, count, mid, std::move(letter), comparison,
+                              range, Narrow(range, mid, comparison)});
+        }
         display.Prompt(messages::kStepPause);
-        display.SetAddressColor(low, CellColor::White);
-        display.SetAddressColor(high, CellColor::White);
+        display.SetAddressColor(range.low, CellColor::White);
+        display.SetAddressColor(range.high, CellColor::White);
         display.SetAddressColor(mid, CellColor::White);
 
-        const std::string letter = display.GetLetter(mid);
-        if (letter == key) {
+        const Comparison comparison = Compare(display.GetLetter(mid), key);
+        if (comparison == Comparison::Equal) {
             display.SetAddressColor(mid, CellColor::Red);
-            display.Prompt(messages::Found(mid, count));
-            return;
+            result = messages::Found(mid, count);
+            break;
         }
-        if (letter > key) {
-            high = mid - 1;
-        } else {
-            low = mid + 1;
-        }
+        range = Narrow(range, mid, comparison);
     }
-    display.Prompt(messages::kNotFound);
+    ShowResult(display, result);
+    if (observer != nullptr) {
+        observer->SearchFinished();
+    }
 }
 
 }  // namespace quorvane

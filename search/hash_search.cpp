@@ -8,23 +8,44 @@
 
 namespace quorvane {
 
+HashArithmetic HashOf(std::int16_t code) {
+    const int sum = code + 13;
+    const int remainder = sum % 26;
+    return {code, sum, remainder, remainder + 1};
+}
+
 std::int16_t HashAddress(std::int16_t code) {
-    return static_cast<std::int16_t>((code + 13) % 26 + 1);
+    return static_cast<std::int16_t>(HashOf(code).hash);
 }
 
 namespace {
 
-// The data address a key hashes to, if it hashes to one.
-std::optional<int> HashedAddress(const std::string& key) {
+// The data address a key hashes to; otherwise why it has none. Tells the observer how.
+std::optional<int> HashedAddress(const std::string& key, SearchObserver* observer) {
+    const auto noAddress = [observer](NoAddress reason) -> std::optional<int> {
+        if (observer != nullptr) {
+            observer->NoAddressFound(reason);
+        }
+        return std::nullopt;
+    };
     const std::optional<std::int16_t> code = KeyCode(key);
     if (!code) {
-        return std::nullopt;
+        return noAddress(key.empty() ? NoAddress::EmptyKey : NoAddress::NoCode);
     }
-    const int address = HashAddress(*code);
-    if (!IsDataAddress(address)) {
-        return std::nullopt;
+    const HashArithmetic arithmetic = HashOf(*code);
+    if (!IsDataAddress(arithmetic.hash)) {
+        if (observer != nullptr) {
+            observer->HashComputed(arithmetic);
+        }
+        return noAddress(NoAddress::OutsideTable);
     }
-    return address;
+    if (observer != nullptr) {
+        // Asked before the hash is told, so that the learner can work it out first.
+        observer->PredictionDue(
+            {SearchMethod::Hash, 1, {kFirstAddress, kSentinelAddress}, arithmetic.hash});
+        observer->HashComputed(arithmetic);
+    }
+    return arithmetic.hash;
 }
 
 }  // namespace
@@ -33,18 +54,29 @@ void HashSearch(SearchDisplay& display) {
     ClearAddressColors(display);
     display.SetProbeCount(messages::Decimal(1));
     const std::string key = display.GetSearchKey();
-
-    const std::optional<int> address = HashedAddress(key);
-    if (!address) {
-        display.Prompt(messages::kNotFound);
-        return;
+    SearchObserver* const observer = display.Observer();
+    if (observer != nullptr) {
+        observer->SearchStarted(SearchMethod::Hash, key);
     }
-    display.Prompt(messages::HashValue(*address));
-    if (display.GetLetter(*address) == key) {
-        display.SetAddressColor(*address, CellColor::Red);
-        display.Prompt(messages::HashFound(*address));
-    } else {
-        display.Prompt(messages::kNotFound);
+
+    std::string result(messages::kNotFound);
+    if (const std::optional<int> address = HashedAddress(key, observer)) {
+        if (observer != nullptr) {
+            // Read ahead for the observer: the letter cannot change while the prompt waits.
+            std::string letter = display.GetLetter(*address);
+            const Comparison comparison = Compare(letter, key);
+            observer->Probed(
+                {SearchMethod::Hash, 1, *address, std::move(letter), comparison, {}, {}});
+        }
+        display.Prompt(messages::HashValue(*address));
+        if (display.GetLetter(*address) == key) {
+            display.SetAddressColor(*address, CellColor::Red);
+            result = messages::HashFound(*address);
+        }
+    }
+    ShowResult(display, result);
+    if (observer != nullptr) {
+        observer->SearchFinished();
     }
 }
 

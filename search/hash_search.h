@@ -2,13 +2,16 @@
 
 #include <cstdint>
 
+#include "search_observer.h"
+
 namespace quorvane {
 
 class SearchDisplay;
 
-// ((code + 13) mod 26) + 1, the remainder taking the sign of the dividend: 1 to 26 for any
-// single-byte code, the letter's own address for "A" to "Z", -24 to 1 for double-byte codes.
-// The sum is formed in int, so the 16-bit corners cannot overflow.
+// ((code + 13) mod 26) + 1, step by step, the remainder taking the sign of the dividend: 1 to 26
+// for any single-byte code, the letter's own address for "A" to "Z", -24 to 1 for double-byte
+// codes. The sum is formed in int, so the 16-bit corners cannot overflow.
+HashArithmetic HashOf(std::int16_t code);
 std::int16_t HashAddress(std::int16_t code);
 
 // Hash-table lookup: the key's address is computed from its code and only that row is looked at.

@@ -12,12 +12,16 @@
 // learner presses OK, Prompt returns and the search takes its next step. Tests implement the
 // same interface with a recorder that logs every call.
 //
+// Besides, a search tells its observer, if the display has one, what each step did and why
+// (search_observer.h); the learning tools listen there.
+//
 // Text crosses the interface as UTF-8. Letters and keys compare by character code, which for
 // UTF-8 is plain byte order.
 
 #include <string>
 #include <string_view>
 
+#include "search_observer.h"
 #include "storage_table.h"
 
 namespace quorvane {
@@ -33,12 +37,17 @@ public:
     [[nodiscard]] virtual std::string GetSearchKey() const = 0;
     // Returns when the learner has dismissed the message.
     virtual void Prompt(std::string_view text) = 0;
+    // Who listens to the searches run on this display; none by default.
+    [[nodiscard]] virtual SearchObserver* Observer() { return nullptr; }
 
 protected:
     SearchDisplay() = default;
     SearchDisplay(const SearchDisplay&) = default;
     SearchDisplay& operator=(const SearchDisplay&) = default;
 };
+
+// Tells the display's observer the search's result, then shows it.
+void ShowResult(SearchDisplay& display, std::string_view text);
 
 // Whitens address cells 1 to 26 in ascending order; the sentinel row keeps its colour.
 void ClearAddressColors(SearchDisplay& display);

@@ -155,6 +155,42 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"EncodedSurrogate", HashSearch, kSurrogate, "clear #1 k " + kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An observer changes nothing on the display: the observed search makes the same calls, plus
+// one read of each probed letter ahead of its pause, which the observer is told about at once.
+TEST(SearchObserver, SeesEveryProbeAndChangesNoDisplayCall) {
+    class ProbeNoter : public SearchObserver {
+    public:
+        explicit ProbeNoter(RecordingDisplay& display) : display_(display) {}
+        void Probed(const Probe& probe) override {
+            display_.Note("p" + std::to_string(probe.address));
+        }
+
+    private:
+        RecordingDisplay& display_;
+    };
+    const std::function<void(SearchDisplay&)> searches[] = {LinearSearch, BinarySearch, HashSearch};
+    for (const auto& search : searches) {
+        for (const std::string& key : {std::string("A"), std::string("C"), std::string("Z"),
+                                       std::string("a"), std::string(), kHiraganaA, kKan}) {
+            RecordingDisplay plain(key);
+            search(plain);
+            RecordingDisplay observed(key);
+            ProbeNoter noter(observed);
+            observed.SetObserver(&noter);
+            search(observed);
+
+            std::string log = observed.Log();
+            for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+                const std::string n = std::to_string(address);
+                for (std::size_t at; (at = log.find(" ?" + n + " p" + n)) != std::string::npos;) {
+                    log.erase(at, 4 + 2 * n.size());
+                }
+            }
+            EXPECT_EQ(log, plain.Log()) << ::testing::PrintToString(key);
+        }
+    }
+}
+
 TEST(StorageTable, StartsFilledAndWhite) {
     const StorageTable table;
     EXPECT_EQ(table.Letter(1), "A");

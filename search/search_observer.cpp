@@ -1,0 +1,47 @@
+#include "search_observer.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+Comparison Compare(std::string_view letter, std::string_view key) {
+    const int order = letter.compare(key);
+    if (order < 0) {
+        return Comparison::LetterLess;
+    }
+    return order == 0 ? Comparison::Equal : Comparison::LetterGreater;
+}
+
+void SearchObservers::Remove(const SearchObserver& observer) {
+    std::erase(observers_, &observer);
+}
+
+void SearchObservers::SearchStarted(SearchMethod method, std::string_view key) {
+    TellAll([&](SearchObserver& o) { o.SearchStarted(method, key); });
+}
+void SearchObservers::PredictionDue(const PredictionPoint& point) {
+    TellAll([&](SearchObserver& o) { o.PredictionDue(point); });
+}
+void SearchObservers::Predicted(const PredictionOutcome& outcome) {
+    TellAll([&](SearchObserver& o) { o.Predicted(outcome); });
+}
+void SearchObservers::HashComputed(const HashArithmetic& arithmetic) {
+    TellAll([&](SearchObserver& o) { o.HashComputed(arithmetic); });
+}
+void SearchObservers::NoAddressFound(NoAddress reason) {
+    TellAll([&](SearchObserver& o) { o.NoAddressFound(reason); });
+}
+void SearchObservers::Probed(const Probe& probe) {
+    TellAll([&](SearchObserver& o) { o.Probed(probe); });
+}
+void SearchObservers::ScanStopped(int address) {
+    TellAll([&](SearchObserver& o) { o.ScanStopped(address); });
+}
+void SearchObservers::ResultReached(std::string_view text) {
+    TellAll([&](SearchObserver& o) { o.ResultReached(text); });
+}
+void SearchObservers::SearchFinished() {
+    TellAll([&](SearchObserver& o) { o.SearchFinished(); });
+}
+
+}  // namespace quorvane
