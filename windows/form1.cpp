@@ -258,6 +258,10 @@ void Form1::Prompt(std::string_view text) {
     box.exec();
 }
 
+SearchObserver* Form1::Observer() {
+    return observers_.Empty() ? nullptr : &observers_;
+}
+
 void Form1::RunSearch(void (*search)(SearchDisplay&)) {
     const QScopedValueRollback busy(busy_, true);
     search(*this);

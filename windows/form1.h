@@ -34,6 +34,7 @@ public:
     void SetProbeCount(std::string_view count) override;
     [[nodiscard]] std::string GetSearchKey() const override;
     void Prompt(std::string_view text) override;
+    [[nodiscard]] SearchObserver* Observer() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +78,9 @@ private:
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
+
+    // Who listens to the searches run on this window: the learning tools.
+    SearchObservers observers_;
 
     bool busy_ = false;
     bool ending_ = false;

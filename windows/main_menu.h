@@ -9,8 +9,8 @@ class QMenu;
 
 namespace quorvane {
 
-// The main window's menu bar. Each item opens one of the secondary windows; the main window
-// answers its triggered() signals.
+// The main window's menu bar. Each item opens one of the secondary windows or a learning tool,
+// or switches the prediction mode; the main window answers its signals.
 class MainMenu : public QMenuBar {
     Q_OBJECT
 
@@ -25,6 +25,10 @@ public:
     QAction* sub1_2;  // "使用上の決まり"
     QMenu* menu2;     // "その他(&H)"
     QAction* sub2_1;  // "バージョン情報"
+    QMenu* menu3;     // "学習(&L)": the learning tools
+    QAction* sub3_1;  // "探索の記録"
+    QAction* sub3_2;  // "探索回数の比較"
+    QAction* sub3_3;  // "予想モード", checkable, off at every start
 };
 
 }  // namespace quorvane
