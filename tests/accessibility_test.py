@@ -92,7 +92,17 @@ def main(program):
 
         key = find(window, "text", "ここに入力して下さい")
         assert key is not None, "the input box is not named after its heading"
-        key.queryEditableText().setTextContents("M")
+        # Whatever the interface sends, the box keeps one visible character.
+        editable, text = key.queryEditableText(), key.queryText()
+        for edit, expected in [
+            (lambda: editable.setTextContents("\nBC"), "B"),
+            (lambda: editable.insertText(1, "XYZ", 3), "B"),
+            (lambda: editable.deleteText(0, 1), ""),
+            (lambda: editable.setTextContents("M"), "M"),
+        ]:
+            edit()
+            held = text.getText(0, -1)
+            assert held == expected, f"the box holds {held!r}, not {expected!r}"
 
         press(find(window, "push button", "２分探索法"))
         prompt(app, "確認したらOKを押して下さい。")

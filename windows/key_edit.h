@@ -3,14 +3,24 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace quorvane {
 
-// The input box for the search key: it holds at most one character, one Unicode code point.
-// A maximum length alone counts UTF-16 units and would cut an emoji in half, so a validator
-// decides instead: while the box holds a character, anything that would add a second one is
-// refused, as a full box refuses typing; text that goes into an empty box (typed, pasted,
-// dropped or committed by an input method) keeps its first character.
+// The rule the search key holds to, whatever changes the box: at most one character, one
+// Unicode code point, never half of a surrogate pair and never a control character (C0, C1,
+// DEL), which would make a key that looks empty. `kept` is what of the box's text the edit
+// leaves in place; `proposed` is the whole text after the edit. An edit that adds to a
+// character the box keeps is refused (nothing is returned); otherwise the box takes the first
+// character of what it was offered, control characters and stray surrogate halves skipped.
+std::optional<QString> AdmitKey(QStringView kept, QStringView proposed);
+
+// The input box for the search key. Every way of changing a line edit (typing, pasting,
+// dropping, an input method, setText from code or from the accessibility interface, undo)
+// passes its validator, which applies AdmitKey. Should anything still get past it, the box
+// puts the rule back as soon as its text changes.
 class KeyEdit : public QLineEdit {
     Q_OBJECT
 
@@ -29,10 +39,13 @@ protected:
 private:
     class OneCharacter;
 
-    void RememberWhatStays();
+    void TextChanged();
+    void RememberUnselected();
 
-    // What the box keeps of its text if the pending edit replaces the selection.
-    QString staying_;
+    // The text after the last change, and what of it the next edit keeps if that edit
+    // replaces the selection. Both are brought up to date after every validated change.
+    QString held_;
+    QString unselected_;
     QList<QKeySequence> windowShortcuts_;
 };
 
