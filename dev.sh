@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 
 # What the build needs, what running it needs on top, and what the tests need on top of that.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
-run_packages=(fonts-ipafont-gothic qt6-wayland)
+run_packages=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland)
 test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils xdotool imagemagick at-spi2-core
     python3-pyatspi desktop-file-utils appstream dpkg-dev)
 sanitize_packages=(clang libclang-rt-14-dev)

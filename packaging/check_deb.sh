@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a build tree and checks it: exactly the files of
 # package-files.txt, owned by root with the usual modes, a stripped program, and control fields
-# that let apt install it on a plain system (the Qt libraries and the Japanese font).
+# that let apt install it on a plain system (the Qt libraries, the Japanese font and Qt's
+# Japanese texts).
 #
 #   check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -44,7 +45,8 @@ EOF_FIELDS
 
 # Depends: "a (>= 1), b | c, d" -> one package name a line.
 depends=$(field Depends | tr ',|' '\n' | sed 's/(.*)//; s/[[:space:]]//g')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-ipafont-gothic; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-ipafont-gothic \
+    qt6-translations-l10n; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 

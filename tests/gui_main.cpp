@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "design.h"
+#include "japanese_support.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     defaultHandler = qInstallMessageHandler(DropOffscreenNoise);
     QApplication app(argc, argv);
     quorvane::design::InstallGothicFont();
+    quorvane::LoadQtTranslations(app);  // Qt's own texts as the program shows them
     return RUN_ALL_TESTS();
 }

@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <memory>
 #include <string>
 
 #include "key_edit.h"
@@ -225,6 +227,19 @@ TEST_F(KeyEditTest, UndoStillWorksAfterARefusedKey) {
     EXPECT_EQ(box_.text(), "A");
     box_.undo();
     EXPECT_EQ(box_.text(), "");
+}
+
+// Qt's own texts, such as the box's context menu, speak Japanese like the rest of the window.
+TEST_F(KeyEditTest, ContextMenuIsJapanese) {
+    const std::unique_ptr<QMenu> menu(box_.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            items.append(action->text().section(u'\t', 0, 0));
+        }
+    }
+    EXPECT_EQ(items.join(u' ').toStdString(),
+              "元に戻す(&U) やり直す(&R) 切り取り(&T) コピー(&C) 貼り付け(&P) 削除 すべてを選択");
 }
 
 }  // namespace

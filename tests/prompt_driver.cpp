@@ -26,6 +26,9 @@ void PromptDriver::Poll() {
     }
     if (box->buttons().size() != 1 || box->defaultButton() != box->button(QMessageBox::Ok)) {
         faults_.append(QStringLiteral("not a single default OK button"));
+    } else if (box->defaultButton()->text() != QStringLiteral("OK")) {
+        // Qt's Japanese translation must not rename it.
+        faults_.append(QStringLiteral("the button reads ") + box->defaultButton()->text());
     }
     if (box->windowModality() != Qt::ApplicationModal) {
         faults_.append(QStringLiteral("not application-modal"));

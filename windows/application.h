@@ -5,9 +5,11 @@
 
 namespace quorvane {
 
-// Makes the application object as the program starts: named, with its icon and the Gothic
-// face in place. Where no display can be opened it says so in one line on standard error and
-// exits with status 1, rather than letting Qt abort with a core dump.
+// Makes the application object as the program starts: named, with its icon, the Gothic face
+// and Qt's Japanese texts in place, and a word on standard error if no font can show Japanese.
+// Where Qt cannot start (no display, an unknown platform plugin) it prints what Qt said and
+// one line on what to do, and exits with status 1 rather than letting Qt abort with a core
+// dump.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 }  // namespace quorvane
