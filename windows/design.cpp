@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvane::design {
 
@@ -32,6 +34,38 @@ void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
     widget.setPalette(palette);
+}
+
+namespace {
+
+double Luminance(const QColor& color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+constexpr double kTextContrast = 4.5;
+constexpr double kShareOfWhite = 0.85;
+
+}  // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void KeepLightBehindText(QWidget& window) {
+    QPalette palette = window.palette();
+    const QColor background = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const bool light = Contrast(kBlack, background) >= kShareOfWhite * Contrast(kBlack, kWhite) &&
+                       Contrast(text, background) >= kTextContrast;
+    palette.setColor(QPalette::Window, light ? background : kWhite);
+    palette.setColor(QPalette::WindowText, light ? text : kBlack);
+    window.setPalette(palette);
 }
 
 }  // namespace quorvane::design

@@ -65,4 +65,15 @@ inline const QColor kWhite{255, 255, 255};
 // Sets the colour a label draws its text in.
 void SetTextColor(QWidget& widget, const QColor& color);
 
+// The contrast ratio of two colours as WCAG 2 defines it: 1 (none) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b);
+
+// The windows whose texts were designed in fixed colours for a light window keep one whatever
+// the desktop's theme: their background and default text colour follow the theme where the
+// theme's background is light enough, and are white and black where it is not (a dark theme).
+// Light enough means that any dark text gets at least 85% of the contrast white would give it.
+// Only these two colours are set, so buttons keep the theme's face and text colours, which a
+// style may draw in its own way.
+void KeepLightBehindText(QWidget& window);
+
 }  // namespace quorvane::design

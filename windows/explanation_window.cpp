@@ -22,6 +22,7 @@ ExplanationWindow::ExplanationWindow(const char* name, const char* caption,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(caption));
     resize(design::Pixels(kClientSize));
+    design::KeepLightBehindText(*this);
 
     Picture1 = controls::AddPicture(*this, controls::kHorsePicture);
     for (const controls::LabelDesign& label : labels) {

@@ -59,6 +59,7 @@ frmAbout::frmAbout(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kDesignCaption));
     setFixedSize(design::Pixels(kClientSize));
+    design::KeepLightBehindText(*this);
 
     picIcon = controls::AddPicture(*this, kPicIcon);
 
