@@ -9,8 +9,8 @@
 namespace quorvane {
 
 HashArithmetic HashOf(std::int16_t code) {
-    const int sum = code + 13;
-    const int remainder = sum % 26;
+    const int sum = code + kHashOffset;
+    const int remainder = sum % kHashModulus;
     return {code, sum, remainder, remainder + 1};
 }
 

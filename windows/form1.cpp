@@ -13,10 +13,12 @@
 #include "form2.h"
 #include "form3.h"
 #include "frm_about.h"
+#include "frm_record.h"
 #include "hash_search.h"
 #include "key_edit.h"
 #include "linear_search.h"
 #include "main_menu.h"
+#include "method_names.h"
 
 namespace quorvane {
 namespace {
@@ -81,6 +83,10 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kClientArea); }
 };
 
+QString MethodText(SearchMethod method) {
+    return FromUtf8(MethodName(method));
+}
+
 QLabel* MakeLabel(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -110,10 +116,10 @@ QPushButton* MakeButton(const char* name, const QString& text, TwipRect rect, QW
 }
 
 // Opens a secondary window, or brings it to the front if it is open already.
-template <typename Window>
-void ShowWindow(QPointer<Window>& window, QWidget* owner) {
+template <typename Window, typename... Contents>
+void ShowWindow(QPointer<Window>& window, QWidget* owner, Contents&... contents) {
     if (window == nullptr) {
-        window = new Window(owner);
+        window = new Window(contents..., owner);
     }
     window->show();
     window->raise();
@@ -130,6 +136,15 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_1, &QAction::triggered, this, &Form1::sub1_1_Click);
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
+    connect(menu->sub3_1, &QAction::triggered, this, &Form1::sub3_1_Click);
+
+    // The learning tools listen to every search from the start.
+    observers_.Add(record_);
+    record_.SetChanged([this] {
+        if (recordWindow_ != nullptr) {
+            recordWindow_->Follow();
+        }
+    });
 
     auto* client = new ClientArea(this);
     // White, with black text whatever the desktop's theme, as the cells are.
@@ -165,9 +180,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
     Label4->setFont(design::Gothic(kCounterPoints));
 
-    Command1 = MakeButton("Command1", QStringLiteral("線形探索法"), kCommand1, client);
-    Command2 = MakeButton("Command2", QStringLiteral("２分探索法"), kCommand2, client);
-    Command3 = MakeButton("Command3", QStringLiteral("ハッシュ表探索"), kCommand3, client);
+    Command1 = MakeButton("Command1", MethodText(SearchMethod::Linear), kCommand1, client);
+    Command2 = MakeButton("Command2", MethodText(SearchMethod::Binary), kCommand2, client);
+    Command3 = MakeButton("Command3", MethodText(SearchMethod::Hash), kCommand3, client);
     Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
     Command4->setFont(design::Gothic(kExitPoints));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -287,6 +302,9 @@ void Form1::sub1_2_Click() {
 }
 void Form1::sub2_1_Click() {
     ShowWindow(about_, this);
+}
+void Form1::sub3_1_Click() {
+    ShowWindow(recordWindow_, this, record_);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

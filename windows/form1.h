@@ -5,6 +5,7 @@
 #include <array>
 
 #include "search_display.h"
+#include "search_record.h"
 #include "storage_table.h"
 
 class QLabel;
@@ -18,6 +19,7 @@ class Form3;
 class KeyEdit;
 class MainMenu;
 class frmAbout;
+class frmRecord;
 
 // The main window: the storage table on screen, the key, the probe counter and the buttons.
 // It is the display every search works on.
@@ -47,6 +49,7 @@ private slots:
     void sub1_1_Click();
     void sub1_2_Click();
     void sub2_1_Click();
+    void sub3_1_Click();
 
 private:
     void Form_Load();
@@ -78,7 +81,10 @@ private:
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
+    QPointer<frmRecord> recordWindow_;
 
+    // The steps of every search in words, kept from start-up on whether its window is open or not.
+    SearchRecord record_;
     // Who listens to the searches run on this window: the learning tools.
     SearchObservers observers_;
 

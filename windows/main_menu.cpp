@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "frm_record.h"
+
 namespace quorvane {
 
 MainMenu::MainMenu(QWidget* parent)
@@ -13,7 +15,7 @@ MainMenu::MainMenu(QWidget* parent)
       menu2(addMenu(QStringLiteral("その他(&H)"))),
       sub2_1(menu2->addAction(QStringLiteral("バージョン情報"))),
       menu3(addMenu(QStringLiteral("学習(&L)"))),
-      sub3_1(menu3->addAction(QStringLiteral("探索の記録"))),
+      sub3_1(menu3->addAction(frmRecord::kCaption)),
       sub3_2(menu3->addAction(QStringLiteral("探索回数の比較"))),
       sub3_3(menu3->addAction(QStringLiteral("予想モード"))) {
     menu1->setObjectName(QStringLiteral("menu1"));

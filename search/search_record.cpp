@@ -1,0 +1,376 @@
+#include "search_record.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "hash_search.h"
+#include "messages.h"
+#include "method_names.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+using messages::Decimal;
+
+// One UTF-8 character: its code point and length; the code point is empty for a byte that
+// starts no well-formed character (then the length is 1).
+struct Character {
+    std::optional<char32_t> code;
+    std::size_t length = 1;
+};
+
+Character NextCharacter(std::string_view text) {
+    if (text.empty()) {
+        return {std::nullopt, 0};
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;  // the smallest code point that needs this many bytes
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1FU;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0FU;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07U;
+        least = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() < length) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80U) {
+            return {};
+        }
+        code = code << 6U | (byte(i) & 0x3FU);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {};
+    }
+    return {code, length};
+}
+
+// Characters that would break or blank a line: control characters and the line separators.
+bool BreaksLine(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+}
+
+std::string Hex(unsigned value, int digits) {
+    std::array<char, 16> buffer{};
+    const int written = std::snprintf(buffer.data(), buffer.size(), "%0*X", digits, value);
+    return {buffer.data(), static_cast<std::size_t>(std::max(written, 0))};
+}
+
+// Text as a line can show it: well-formed characters as they are, a character that would break
+// the line as its code point ("U+000A"), and a byte of malformed UTF-8 as its value ("\xFF").
+std::string Shown(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const Character character = NextCharacter(text);
+        if (!character.code) {
+            shown += "\\x" + Hex(static_cast<unsigned char>(text.front()), 2);
+        } else if (BreaksLine(*character.code)) {
+            shown += "U+" + Hex(*character.code, 4);
+        } else {
+            shown.append(text.substr(0, character.length));
+        }
+        text.remove_prefix(character.length);
+    }
+    return shown;
+}
+
+// A letter or key in corner brackets: 「C」; nothing at all as （空）.
+std::string Quoted(std::string_view text) {
+    return text.empty() ? std::string("（空）") : "「" + Shown(text) + "」";
+}
+
+// The key as the subject or object of a sentence.
+std::string KeyWords(std::string_view key) {
+    return key.empty() ? std::string("空の探索文字") : Quoted(key);
+}
+
+std::string Range(AddressRange range) {
+    return Decimal(range.low) + "〜" + Decimal(range.high);
+}
+
+std::string SignedDecimal(int number) {
+    return number < 0 ? "-" + Decimal(-number) : Decimal(number);
+}
+
+std::string Heading(SearchMethod method, std::string_view key) {
+    return std::string(MethodName(method)) + "　探索文字" + Quoted(key);
+}
+
+std::string SentinelSet(std::string_view key) {
+    return "アドレス " + Decimal(kSentinelAddress) + " に番兵として" + KeyWords(key) +
+           "を置きます。";
+}
+
+// The character whose code the hash search takes: the key, or the first of its characters.
+std::string FirstCharacter(std::string_view key) {
+    const std::size_t length = NextCharacter(key).length;
+    return length < key.size() ? "最初の文字" + Quoted(key.substr(0, length)) : Quoted(key);
+}
+
+// 「文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。」
+std::string CodeLine(std::string_view key, std::int16_t code) {
+    std::string line = "文字コード: " + FirstCharacter(key);
+    const auto code16 = static_cast<std::uint16_t>(code);
+    line += "は " + Decimal(code16) + " (0x" + Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
+    if (code < 0) {
+        line += "符号付き 16 ビットでは " + SignedDecimal(code) + "。";
+    }
+    return line;
+}
+
+// 「ハッシュ値: (-32096 + 13) を 26 で割った余り -25、それに 1 を足して -24。」
+std::string HashLine(const HashArithmetic& a) {
+    std::string line = "ハッシュ値: (" + SignedDecimal(a.code) + " + " + Decimal(kHashOffset) +
+                       ") を " + Decimal(kHashModulus) + " で割った余り " +
+                       SignedDecimal(a.remainder);
+    if (a.remainder < 0) {
+        line += "（余りは割られる数と同じ符号）";
+    }
+    return line + "、それに 1 を足して " + SignedDecimal(a.hash) + "。";
+}
+
+std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<int> hash) {
+    constexpr std::string_view kNothingProbed = "どのアドレスも調べません。";
+    switch (reason) {
+        case NoAddress::EmptyKey:
+            return "探索文字が空なので文字コードがなく、ハッシュ値を求められません。" +
+                   std::string(kNothingProbed);
+        case NoAddress::NoCode:
+            return FirstCharacter(key) +
+                   (NextCharacter(key).code ? "はシフトJIS（コードページ 932）にない文字なので、"
+                                            : "は文字として読めないので、") +
+                   "ハッシュ値を求められません。" + std::string(kNothingProbed);
+        case NoAddress::OutsideTable:
+            break;
+    }
+    return "ハッシュ値 " + (hash ? SignedDecimal(*hash) : std::string("?")) + " はアドレス " +
+           Range({kFirstAddress, kLastDataAddress}) + " の外なので、" +
+           std::string(kNothingProbed);
+}
+
+std::string NoAddressDecision(NoAddress reason, std::string_view key, std::optional<int> hash) {
+    switch (reason) {
+        case NoAddress::EmptyKey:
+            return "探索文字が空";
+        case NoAddress::NoCode:
+            return NextCharacter(key).code ? "コードページ 932 にない文字" : "文字として読めない";
+        case NoAddress::OutsideTable:
+            break;
+    }
+    return "ハッシュ値 " + (hash ? SignedDecimal(*hash) : std::string("?")) + " は範囲外";
+}
+
+// What the probe's comparison means for the search, as a sentence.
+std::string ProbeLine(const Probe& p, std::string_view key) {
+    std::string line = Decimal(p.number) + "回目: ";
+    const std::string letter = Quoted(p.letter);
+    const std::string is = letter + "は" + KeyWords(key);
+    switch (p.method) {
+        case SearchMethod::Linear:
+            if (p.comparison != Comparison::Equal) {
+                return line + "アドレス " + Decimal(p.address) + " の" + is +
+                       "と一致しないので、次へ進みます。";
+            }
+            if (p.address == kSentinelAddress) {
+                return line + "アドレス " + Decimal(p.address) + " は番兵" + letter +
+                       "。番兵で止まったので、" + KeyWords(key) + "は格納されていません。";
+            }
+            return line + "アドレス " + Decimal(p.address) + " の" + is + "と一致しました。";
+        case SearchMethod::Binary: {
+            line += "範囲 " + Range(p.range) + " の中央 " + Decimal(p.address) + letter + "。";
+            if (p.comparison == Comparison::Equal) {
+                return line + is + "と一致しました。";
+            }
+            line += is + (p.comparison == Comparison::LetterGreater ? "より大きい" : "より小さい");
+            return line + (p.next.low <= p.next.high
+                               ? "ので、範囲を " + Range(p.next) + " に狭めます。"
+                               : "ので、調べる範囲がなくなりました。");
+        }
+        case SearchMethod::Hash:
+            break;
+    }
+    return line + "アドレス " + Decimal(p.address) + " の" + is +
+           (p.comparison == Comparison::Equal ? "と一致しました。" : "と一致しません。");
+}
+
+// The same decision in a few words, for a CSV cell.
+std::string ProbeDecision(const Probe& p) {
+    if (p.comparison == Comparison::Equal) {
+        return p.method == SearchMethod::Linear && p.address == kSentinelAddress ? "番兵で停止"
+                                                                                 : "一致";
+    }
+    if (p.method != SearchMethod::Binary) {
+        return "不一致";
+    }
+    const std::string side = p.comparison == Comparison::LetterGreater ? "大きい" : "小さい";
+    return side + (p.next.low <= p.next.high ? "（次は " + Range(p.next) + "）" : "（範囲なし）");
+}
+
+// 「予想: 5。不正解です。正しくは 6 です。」
+std::string PredictionLine(const PredictionOutcome& o) {
+    const std::string answer = "正しくは " + Decimal(o.answer) + " です。";
+    if (!o.predicted) {
+        return "予想: わからない。" + answer;
+    }
+    return "予想: " + Decimal(*o.predicted) + "。" + (o.Right() ? "正解です。" : "不正解です。" + answer);
+}
+
+std::string PredictionCell(const PredictionOutcome& o) {
+    if (!o.predicted) {
+        return "わからない";
+    }
+    return Decimal(*o.predicted) + (o.Right() ? " 正解" : " 不正解");
+}
+
+// A CSV field, quoted when it holds a separator, a quote or a line break.
+std::string Field(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string CsvRow(const std::vector<std::string>& fields) {
+    std::string row;
+    for (const std::string& field : fields) {
+        if (!row.empty()) {
+            row += ',';
+        }
+        row += Field(field);
+    }
+    return row + "\r\n";
+}
+
+}  // namespace
+
+void SearchRecord::Add(RecordLine::Kind kind, std::string text) {
+    lines_.push_back({kind, std::move(text)});
+    if (changed_) {
+        changed_();
+    }
+}
+
+SearchRecord::Search* SearchRecord::Current() {
+    return open_ && !searches_.empty() ? &searches_.back() : nullptr;
+}
+
+std::string SearchRecord::Text() const {
+    std::string text;
+    for (const RecordLine& line : lines_) {
+        text += line.text + "\n";
+    }
+    return text;
+}
+
+std::string SearchRecord::Csv() const {
+    std::string csv = CsvRow({"探索法", "探索文字", "回", "アドレス", "格納文字", "下限", "上限",
+                              "判定", "予想", "結果"});
+    for (const Search& search : searches_) {
+        const std::string method(MethodName(search.method));
+        const std::string key = Shown(search.key);
+        if (search.rows.empty()) {
+            csv += CsvRow({method, key, "", "", "", "", "", search.reason, "", search.result});
+        }
+        for (const Row& row : search.rows) {
+            // A prediction belongs to the probe of the address it asked for.
+            const auto prediction =
+                std::find_if(search.predictions.begin(), search.predictions.end(),
+                             [&](const PredictionOutcome& o) { return o.answer == row.address; });
+            csv += CsvRow({method, key, Decimal(row.probe), Decimal(row.address),
+                           Shown(row.letter), row.range ? Decimal(row.range->low) : "",
+                           row.range ? Decimal(row.range->high) : "", row.decision,
+                           prediction != search.predictions.end() ? PredictionCell(*prediction)
+                                                                  : "",
+                           search.result});
+        }
+    }
+    return csv;
+}
+
+void SearchRecord::Clear() {
+    lines_.clear();
+    searches_.clear();
+    open_ = false;
+    if (changed_) {
+        changed_();
+    }
+}
+
+void SearchRecord::SearchStarted(SearchMethod method, std::string_view key) {
+    searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}});
+    open_ = true;
+    Add(RecordLine::Kind::Heading, Heading(method, key));
+    if (method == SearchMethod::Linear) {
+        Add(RecordLine::Kind::Step, SentinelSet(key));
+    }
+}
+
+void SearchRecord::Predicted(const PredictionOutcome& outcome) {
+    if (Search* search = Current()) {
+        search->predictions.push_back(outcome);
+        Add(RecordLine::Kind::Prediction, PredictionLine(outcome));
+    }
+}
+
+void SearchRecord::HashComputed(const HashArithmetic& arithmetic) {
+    if (Search* search = Current()) {
+        search->hash = arithmetic.hash;
+        Add(RecordLine::Kind::Step, CodeLine(search->key, arithmetic.code));
+        Add(RecordLine::Kind::Step, HashLine(arithmetic));
+    }
+}
+
+void SearchRecord::NoAddressFound(NoAddress reason) {
+    if (Search* search = Current()) {
+        search->reason = NoAddressDecision(reason, search->key, search->hash);
+        Add(RecordLine::Kind::Step, NoAddressLine(reason, search->key, search->hash));
+    }
+}
+
+void SearchRecord::Probed(const Probe& probe) {
+    if (Search* search = Current()) {
+        search->rows.push_back(
+            {probe.number, probe.address, probe.letter,
+             probe.method == SearchMethod::Binary ? std::optional(probe.range) : std::nullopt,
+             ProbeDecision(probe)});
+        Add(RecordLine::Kind::Step, ProbeLine(probe, search->key));
+    }
+}
+
+void SearchRecord::ResultReached(std::string_view text) {
+    if (Search* search = Current()) {
+        search->result = text;
+        Add(RecordLine::Kind::Result, std::string(text));
+    }
+}
+
+void SearchRecord::SearchFinished() {
+    open_ = false;
+}
+
+}  // namespace quorvane

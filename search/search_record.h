@@ -1,0 +1,86 @@
+#pragma once
+
+// The record of the searches in words: it listens to every search run on the main window and
+// writes each step as a short Japanese line (a heading per search, one line per probe with its
+// decision, the hash arithmetic, the reason for a key without an address, one line per
+// prediction, and the result exactly as its prompt says it), and keeps one CSV row per probe.
+// The lines come from the searches' own events, told before each step's prompt, so a window
+// that shows them shows every step while the learner looks at it. Qt-free; the record window
+// only shows what is here.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search_observer.h"
+
+namespace quorvane {
+
+struct RecordLine {
+    enum class Kind : std::uint8_t {
+        Heading,     // the method and the key, at the start of each search
+        Step,        // what the search did and why
+        Prediction,  // a prediction and how it turned out
+        Result,      // the search's result, as its prompt says it
+    };
+    Kind kind = Kind::Step;
+    std::string text;
+    friend bool operator==(const RecordLine&, const RecordLine&) = default;
+};
+
+class SearchRecord final : public SearchObserver {
+public:
+    // Called after every change: a line added, or the record cleared.
+    void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // Oldest first.
+    [[nodiscard]] const std::vector<RecordLine>& Lines() const { return lines_; }
+    [[nodiscard]] bool Empty() const { return lines_.empty(); }
+    // The lines as plain text, each ending in a line feed.
+    [[nodiscard]] std::string Text() const;
+    // A header row, then one row per probe (method, key, probe, address, letter, low, high,
+    // decision, prediction, result), the result repeated on every row of its search; a search
+    // that probes nothing has one row with the address empty. Rows end in CR LF.
+    [[nodiscard]] std::string Csv() const;
+    void Clear();
+
+    void SearchStarted(SearchMethod method, std::string_view key) override;
+    void Predicted(const PredictionOutcome& outcome) override;
+    void HashComputed(const HashArithmetic& arithmetic) override;
+    void NoAddressFound(NoAddress reason) override;
+    void Probed(const Probe& probe) override;
+    void ResultReached(std::string_view text) override;
+    void SearchFinished() override;
+
+private:
+    struct Row {
+        int probe = 0;
+        int address = 0;
+        std::string letter;
+        std::optional<AddressRange> range;  // the binary search's range
+        std::string decision;
+    };
+    struct Search {
+        SearchMethod method = SearchMethod::Linear;
+        std::string key;
+        std::optional<int> hash;
+        std::string reason;  // why no address was looked at
+        std::vector<Row> rows;
+        std::vector<PredictionOutcome> predictions;
+        std::string result;
+    };
+
+    void Add(RecordLine::Kind kind, std::string text);
+    // The search being told, if any: events after a clear, until the next search, have none.
+    Search* Current();
+
+    std::vector<RecordLine> lines_;
+    std::vector<Search> searches_;
+    bool open_ = false;
+    std::function<void()> changed_;
+};
+
+}  // namespace quorvane
