@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes as the key, through all three searches. Checks what must hold
-// for every key, stored or not, valid text or not.
+// libFuzzer target: any bytes as the key, through all three searches, with the record listening.
+// Checks what must hold for every key, stored or not, valid text or not.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "hash_search.h"
 #include "linear_search.h"
 #include "recording_display.h"
+#include "search_record.h"
 
 namespace {
 
@@ -33,6 +34,30 @@ bool IsPlainDecimal(const std::string& text) {
     return std::stoi(text) <= quorvane::kSentinelAddress;
 }
 
+// Well-formed UTF-8 without control characters: a line that shows as one line.
+bool IsCleanLine(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (lead < 0x20 || lead == 0x7F) {
+            return false;
+        }
+        if (lead >= 0x80) {
+            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            if (lead < 0xC2 || lead > 0xF4 || i + length > text.size()) {
+                return false;
+            }
+            for (std::size_t k = 1; k < length; ++k) {
+                if ((static_cast<unsigned char>(text[i + k]) & 0xC0U) != 0x80U) {
+                    return false;
+                }
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
 bool IsResult(const std::string& prompt) {
     return prompt == "該当無し" || prompt.find(" 番目に存在") != std::string::npos;
 }
@@ -44,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& search :
          {quorvane::LinearSearch, quorvane::BinarySearch, quorvane::HashSearch}) {
         quorvane::testing::RecordingDisplay display(key);
+        quorvane::SearchRecord record;
+        display.SetObserver(&record);
         search(display);
 
         Require(display.OutOfTable().empty(), "an address outside 1 to 27 was touched");
@@ -56,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(display.Table().Color(quorvane::kSentinelAddress) == quorvane::CellColor::White,
                 "row 27 left coloured");
         Require(IsPlainDecimal(display.ProbeCount()), "counter is no plain decimal");
+
+        const auto& lines = record.Lines();
+        Require(lines.size() >= 2 && lines.back().text == prompts.back(),
+                "the record's last line is not the result prompt");
+        for (const quorvane::RecordLine& line : lines) {
+            Require(IsCleanLine(line.text), "a record line is not one clean line of UTF-8");
+        }
     }
     return 0;
 }
