@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                          ::testing::Values(ShortcutCase{Qt::Key_T, "sub1_1", "Form2"},
                                            // X11 binds Ctrl+U to deleting the line
                                            ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
-                                           ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"}),
+                                           ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
+                                           ShortcutCase{Qt::Key_R, "sub3_1", "frmRecord"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
@@ -96,14 +97,14 @@ TEST_F(MenuTest, MnemonicsOpenTheMenus) {
 TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     Text1().setText(QStringLiteral("A"));
     PromptDriver driver([this](QMessageBox&) {
-        for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V}) {
+        for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R}) {
             Press(key);
         }
         Press(Qt::Key_U, Qt::AltModifier);
     });
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
-    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout"), 0);
+    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("frmRecord"), 0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());
 }
 

@@ -46,6 +46,13 @@ QPushButton* MakeButton(const char* name, const QString& text, const QString& de
     return button;
 }
 
+// The documents folder, or home where there is none: a folder the learner knows, never one the
+// file dialog happened to visit last.
+QString StartFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 // Beside the main window, on its right where the screen has room, else as far right as fits.
 void PlaceBeside(QWidget& window, const QWidget& owner) {
     const QRect frame = owner.frameGeometry();
@@ -133,7 +140,7 @@ void frmRecord::cmdSave_Click() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({kTextFilter, kCsvFilter});
     dialog.setDefaultSuffix(kTextSuffix);
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(StartFolder());
     dialog.selectFile(kCaption + QLatin1Char('.') + kTextSuffix);
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter == kCsvFilter ? kCsvSuffix : kTextSuffix);
