@@ -162,8 +162,7 @@ std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<
             break;
     }
     return "ハッシュ値 " + (hash ? SignedDecimal(*hash) : std::string("?")) + " はアドレス " +
-           Range({kFirstAddress, kLastDataAddress}) + " の外なので、" +
-           std::string(kNothingProbed);
+           Range({kFirstAddress, kLastDataAddress}) + " の外なので、" + std::string(kNothingProbed);
 }
 
 std::string NoAddressDecision(NoAddress reason, std::string_view key, std::optional<int> hash) {
@@ -230,7 +229,8 @@ std::string PredictionLine(const PredictionOutcome& o) {
     if (!o.predicted) {
         return "予想: わからない。" + answer;
     }
-    return "予想: " + Decimal(*o.predicted) + "。" + (o.Right() ? "正解です。" : "不正解です。" + answer);
+    return "予想: " + Decimal(*o.predicted) + "。" +
+           (o.Right() ? "正解です。" : "不正解です。" + answer);
 }
 
 std::string PredictionCell(const PredictionOutcome& o) {
@@ -301,12 +301,12 @@ std::string SearchRecord::Csv() const {
             const auto prediction =
                 std::find_if(search.predictions.begin(), search.predictions.end(),
                              [&](const PredictionOutcome& o) { return o.answer == row.address; });
-            csv += CsvRow({method, key, Decimal(row.probe), Decimal(row.address),
-                           Shown(row.letter), row.range ? Decimal(row.range->low) : "",
-                           row.range ? Decimal(row.range->high) : "", row.decision,
-                           prediction != search.predictions.end() ? PredictionCell(*prediction)
-                                                                  : "",
-                           search.result});
+            csv +=
+                CsvRow({method, key, Decimal(row.probe), Decimal(row.address), Shown(row.letter),
+                        row.range ? Decimal(row.range->low) : "",
+                        row.range ? Decimal(row.range->high) : "", row.decision,
+                        prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
+                        search.result});
         }
     }
     return csv;

@@ -110,6 +110,19 @@ def main(program):
         answer(app, "確認したらOKを押して下さい。")
         answer(app, "13 番目に存在( 1 回で探索しました)")
 
+        # The record window reads its lines as list items, and its buttons by their texts.
+        press(find(window, "menu item", "探索の記録"))
+        record = wait_for("the record window", lambda: find(app, "frame", "探索の記録")
+                          or find(app, "dialog", "探索の記録"))
+        lines = find(record, "list", "探索の記録")
+        items = [item.name for item in lines if item is not None]
+        assert items == ["２分探索法　探索文字「M」",
+                         "1回目: 範囲 1〜26 の中央 13「M」。「M」は「M」と一致しました。",
+                         "13 番目に存在( 1 回で探索しました)"], items
+        buttons = [b.name for b in descendants(record) if b.getRoleName() == "push button"]
+        assert buttons == ["コピー", "保存...", "クリア", "閉じる"], buttons
+        press(find(record, "push button", "閉じる"))
+
         press(find(window, "push button", "終了"))
         answer(app, "プログラムを終了します")
         status = process.wait(timeout=TIMEOUT)

@@ -57,8 +57,10 @@ private:
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
 const QStringList kBinaryForC{
     QStringLiteral("２分探索法　探索文字「C」"),
-    QStringLiteral("1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 に狭めます。"),
-    QStringLiteral("2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 に狭めます。"),
+    QStringLiteral(
+        "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 に狭めます。"),
+    QStringLiteral(
+        "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 に狭めます。"),
     QStringLiteral("3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。"),
     QStringLiteral("3 番目に存在( 3 回で探索しました)"),
 };
@@ -89,7 +91,9 @@ protected:
         }
         return *window;
     }
-    QListWidget& List() const { return *Window()->findChild<QListWidget*>(QStringLiteral("lstRecord")); }
+    QListWidget& List() const {
+        return *Window()->findChild<QListWidget*>(QStringLiteral("lstRecord"));
+    }
     QPushButton& Button(const char* name) const {
         return *Window()->findChild<QPushButton*>(QLatin1String(name));
     }
@@ -102,8 +106,7 @@ protected:
     }
 
     // Runs a search; answers its prompts, calling look at each.
-    void Search(const QString& key, const char* button,
-                const PromptDriver::Look& look = {}) const {
+    void Search(const QString& key, const char* button, const PromptDriver::Look& look = {}) const {
         form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(key);
         const PromptDriver driver(look);
         QTest::mouseClick(form_->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
@@ -173,13 +176,19 @@ TEST_F(RecordWindowTest, RecordOutlivesTheWindow) {
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(RecordWindowTest, CopyPutsTheWholeRecordOnTheClipboard) {
+TEST_F(RecordWindowTest, CopyPutsTheRecordOnTheClipboard) {
     Search(QStringLiteral("C"), "Command2");
     Search(QStringLiteral("G"), "Command3");
     Open();
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::mouseClick(&Button("cmdCopy"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), (kBinaryForC + kHashForG).join(u'\n') + u'\n');
+
+    // Ctrl+C in the list copies the lines selected, in their order.
+    List().item(6)->setSelected(true);
+    List().item(2)->setSelected(true);
+    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), kBinaryForC[2] + u'\n' + kHashForG[1] + u'\n');
 }
 
 TEST_F(RecordWindowTest, SavesTextOrCsv) {
@@ -201,14 +210,15 @@ TEST_F(RecordWindowTest, SavesTextOrCsv) {
     QFile csv(folder.filePath(QStringLiteral("記録.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString found = QStringLiteral("3 番目に存在( 3 回で探索しました)");
-    EXPECT_EQ(csv.readAll(),
-              QStringLiteral("\uFEFF探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n"
-                             "２分探索法,C,1,13,M,1,26,大きい（次は 1〜12）,,%1\r\n"
-                             "２分探索法,C,2,6,F,1,12,大きい（次は 1〜5）,,%1\r\n"
-                             "２分探索法,C,3,3,C,1,5,一致,,%1\r\n"
-                             "ハッシュ表探索,あ,,,,,,ハッシュ値 -24 は範囲外,,該当無し\r\n")
-                  .arg(found)
-                  .toUtf8());
+    EXPECT_EQ(
+        csv.readAll(),
+        QStringLiteral("\uFEFF探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n"
+                       "２分探索法,C,1,13,M,1,26,大きい（次は 1〜12）,,%1\r\n"
+                       "２分探索法,C,2,6,F,1,12,大きい（次は 1〜5）,,%1\r\n"
+                       "２分探索法,C,3,3,C,1,5,一致,,%1\r\n"
+                       "ハッシュ表探索,あ,,,,,,ハッシュ値 -24 は範囲外,,該当無し\r\n")
+            .arg(found)
+            .toUtf8());
 
     // A name that says CSV is saved as CSV whatever the filter.
     EXPECT_EQ(SaveAs(folder.filePath(QStringLiteral("表.csv")), QStringLiteral("テキスト (*.txt)")),
@@ -244,10 +254,11 @@ TEST_F(RecordWindowTest, SavingWhereNothingCanBeWrittenSaysSoAndLeavesNoFile) {
     QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
 
     EXPECT_TRUE(failure.startsWith(QStringLiteral("探索の記録 | 「") + path +
-                                   QStringLiteral("」を保存できませんでした。 | ")
-                                       + QStringLiteral("このフォルダーにファイルを作れません。")))
+                                   QStringLiteral("」を保存できませんでした。 | ") +
+                                   QStringLiteral("このフォルダーにファイルを作れません。")))
         << failure.toStdString();
-    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("記録*")}, QDir::AllEntries | QDir::Hidden)
+    EXPECT_TRUE(QDir(folder)
+                    .entryList({QStringLiteral("記録*")}, QDir::AllEntries | QDir::Hidden)
                     .isEmpty());
 }
 

@@ -39,7 +39,7 @@ std::vector<std::string> Texts(const SearchRecord& record) {
 
 // Runs one search for the key with the record listening; more observers may listen first.
 void Record(const Search& search, const std::string& key, SearchRecord& record,
-         SearchObservers* observers = nullptr) {
+            SearchObservers* observers = nullptr) {
     RecordingDisplay display(key);
     if (observers != nullptr) {
         observers->Add(record);
@@ -91,7 +91,9 @@ TEST_P(RecordLines, SayEveryStepInWords) {
 INSTANTIATE_TEST_SUITE_P(
     Searches, RecordLines,
     ::testing::Values(
-        RecordCase{"BinaryForC", BinarySearch, "C",
+        RecordCase{"BinaryForC",
+                   BinarySearch,
+                   "C",
                    {"２分探索法　探索文字「C」",
                     "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
                     "に狭めます。",
@@ -99,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "に狭めます。",
                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
                     "3 番目に存在( 3 回で探索しました)"}},
-        RecordCase{"BinaryForTheEmptyKey", BinarySearch, "",
+        RecordCase{"BinaryForTheEmptyKey",
+                   BinarySearch,
+                   "",
                    {"２分探索法　探索文字（空）",
                     "1回目: 範囲 1〜26 の中央 13「M」。「M」は空の探索文字より大きいので、範囲を "
                     "1〜12 に狭めます。",
@@ -110,45 +114,61 @@ INSTANTIATE_TEST_SUITE_P(
                     "4回目: 範囲 1〜2 の中央 1「A」。「A」は空の探索文字より大きいので、"
                     "調べる範囲がなくなりました。",
                     "該当無し"}},
-        RecordCase{"LinearFindingB", LinearSearch, "B",
+        RecordCase{"LinearFindingB",
+                   LinearSearch,
+                   "B",
                    {"線形探索法　探索文字「B」", "アドレス 27 に番兵として「B」を置きます。",
                     "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
                     "2回目: アドレス 2 の「B」は「B」と一致しました。",
                     "2 番目に存在( 2 回で探索しました)"}},
         RecordCase{"LinearReachingTheSentinel", LinearSearch, "a", LinearToSentinel("a")},
-        RecordCase{"HashForAStoredLetter", HashSearch, "G",
+        RecordCase{"HashForAStoredLetter",
+                   HashSearch,
+                   "G",
                    {"ハッシュ表探索　探索文字「G」", "文字コード: 「G」は 71 (0x47)。",
                     "ハッシュ値: (71 + 13) を 26 で割った余り 6、それに 1 を足して 7。",
                     "1回目: アドレス 7 の「G」は「G」と一致しました。", "7 番目に存在"}},
-        RecordCase{"HashDoubleByteOutsideTheTable", HashSearch, kHiraganaA,
-                   {"ハッシュ表探索　探索文字「あ」",
-                    "文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。",
-                    "ハッシュ値: (-32096 + 13) を 26 で割った余り -25（余りは割られる数と同じ符号）"
-                    "、それに 1 を足して -24。",
-                    "ハッシュ値 -24 はアドレス 1〜26 の外なので、どのアドレスも調べません。",
-                    "該当無し"}},
-        RecordCase{"HashDoubleByteInsideTheTable", HashSearch, kKan,
+        RecordCase{
+            "HashDoubleByteOutsideTheTable",
+            HashSearch,
+            kHiraganaA,
+            {"ハッシュ表探索　探索文字「あ」",
+             "文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。",
+             "ハッシュ値: (-32096 + 13) を 26 で割った余り -25（余りは割られる数と同じ符号）"
+             "、それに 1 を足して -24。",
+             "ハッシュ値 -24 はアドレス 1〜26 の外なので、どのアドレスも調べません。", "該当無し"}},
+        RecordCase{"HashDoubleByteInsideTheTable",
+                   HashSearch,
+                   kKan,
                    {"ハッシュ表探索　探索文字「漢」",
                     "文字コード: 「漢」は 35519 (0x8ABF)。符号付き 16 ビットでは -30017。",
                     "ハッシュ値: (-30017 + 13) を 26 で割った余り 0、それに 1 を足して 1。",
                     "1回目: アドレス 1 の「A」は「漢」と一致しません。", "該当無し"}},
-        RecordCase{"HashForTheEmptyKey", HashSearch, "",
+        RecordCase{"HashForTheEmptyKey",
+                   HashSearch,
+                   "",
                    {"ハッシュ表探索　探索文字（空）",
                     "探索文字が空なので文字コードがなく、ハッシュ値を求められません。"
                     "どのアドレスも調べません。",
                     "該当無し"}},
-        RecordCase{"HashWithoutACodePage932Code", HashSearch, kHangul,
+        RecordCase{"HashWithoutACodePage932Code",
+                   HashSearch,
+                   kHangul,
                    {"ハッシュ表探索　探索文字「한」",
                     "「한」はシフトJIS（コードページ 932）にない文字なので、ハッシュ値を求められ"
                     "ません。どのアドレスも調べません。",
                     "該当無し"}},
-        RecordCase{"HashForMalformedText", HashSearch, "\xFF",
+        RecordCase{"HashForMalformedText",
+                   HashSearch,
+                   "\xFF",
                    {"ハッシュ表探索　探索文字「\\xFF」",
                     "「\\xFF」は文字として読めないので、ハッシュ値を求められません。"
                     "どのアドレスも調べません。",
                     "該当無し"}},
         // A line break in the key would break the line: it is shown by its code point.
-        RecordCase{"HashForALineFeed", HashSearch, "\n",
+        RecordCase{"HashForALineFeed",
+                   HashSearch,
+                   "\n",
                    {"ハッシュ表探索　探索文字「U+000A」", "文字コード: 「U+000A」は 10 (0x0A)。",
                     "ハッシュ値: (10 + 13) を 26 で割った余り 23、それに 1 を足して 24。",
                     "1回目: アドレス 24 の「X」は「U+000A」と一致しません。", "該当無し"}}),
@@ -230,32 +250,41 @@ TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
     observers.Add(linear);
     Record(LinearSearch, "B", record, &observers);
 
-    EXPECT_EQ(Texts(record),
-              (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
-                     "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
-                     "に狭めます。",
-                     "予想: 5。不正解です。正しくは 6 です。",
-                     "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 "
-                     "に狭めます。",
-                     "予想: わからない。正しくは 3 です。",
-                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
-                     "3 番目に存在( 3 回で探索しました)", "線形探索法　探索文字「B」",
-                     "アドレス 27 に番兵として「B」を置きます。",
-                     "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
-                     "2回目: アドレス 2 の「B」は「B」と一致しました。",
-                     "予想: 3。不正解です。正しくは 2 です。",
-                     "2 番目に存在( 2 回で探索しました)"}));
+    EXPECT_EQ(
+        Texts(record),
+        (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
+               "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
+               "に狭めます。",
+               "予想: 5。不正解です。正しくは 6 です。",
+               "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 "
+               "に狭めます。",
+               "予想: わからない。正しくは 3 です。",
+               "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
+               "3 番目に存在( 3 回で探索しました)", "線形探索法　探索文字「B」",
+               "アドレス 27 に番兵として「B」を置きます。",
+               "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
+               "2回目: アドレス 2 の「B」は「B」と一致しました。",
+               "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)"}));
     EXPECT_EQ(record.Lines()[1].kind, RecordLine::Kind::Prediction);
 
     const std::string found3 = "3 番目に存在( 3 回で探索しました)";
     const std::string found2 = "2 番目に存在( 2 回で探索しました)";
     EXPECT_EQ(record.Csv(),
               "探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n"
-              "２分探索法,C,1,13,M,1,26,大きい（次は 1〜12）,13 正解," + found3 + "\r\n"
-              "２分探索法,C,2,6,F,1,12,大きい（次は 1〜5）,5 不正解," + found3 + "\r\n"
-              "２分探索法,C,3,3,C,1,5,一致,わからない," + found3 + "\r\n"
-              "線形探索法,B,1,1,A,,,不一致,," + found2 + "\r\n"
-              "線形探索法,B,2,2,B,,,一致,3 不正解," + found2 + "\r\n");
+              "２分探索法,C,1,13,M,1,26,大きい（次は 1〜12）,13 正解," +
+                  found3 +
+                  "\r\n"
+                  "２分探索法,C,2,6,F,1,12,大きい（次は 1〜5）,5 不正解," +
+                  found3 +
+                  "\r\n"
+                  "２分探索法,C,3,3,C,1,5,一致,わからない," +
+                  found3 +
+                  "\r\n"
+                  "線形探索法,B,1,1,A,,,不一致,," +
+                  found2 +
+                  "\r\n"
+                  "線形探索法,B,2,2,B,,,一致,3 不正解," +
+                  found2 + "\r\n");
 }
 
 TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {
@@ -275,13 +304,19 @@ TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {
     }
     EXPECT_EQ(record.Csv(),
               "探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n"
-              "２分探索法,C,1,13,M,1,26,大きい（次は 1〜12）,," + found + "\r\n"
-              "２分探索法,C,2,6,F,1,12,大きい（次は 1〜5）,," + found + "\r\n"
-              "２分探索法,C,3,3,C,1,5,一致,," + found + "\r\n"
-              "ハッシュ表探索,あ,,,,,,ハッシュ値 -24 は範囲外,,該当無し\r\n"
-              "ハッシュ表探索,,,,,,,探索文字が空,,該当無し\r\n"
-              "ハッシュ表探索,\",\",1,6,F,,,不一致,,該当無し\r\n"
-              "ハッシュ表探索,\"\"\"\",1,22,V,,,不一致,,該当無し\r\n" +
+              "２分探索法,C,1,13,M,1,26,大きい（次は 1〜12）,," +
+                  found +
+                  "\r\n"
+                  "２分探索法,C,2,6,F,1,12,大きい（次は 1〜5）,," +
+                  found +
+                  "\r\n"
+                  "２分探索法,C,3,3,C,1,5,一致,," +
+                  found +
+                  "\r\n"
+                  "ハッシュ表探索,あ,,,,,,ハッシュ値 -24 は範囲外,,該当無し\r\n"
+                  "ハッシュ表探索,,,,,,,探索文字が空,,該当無し\r\n"
+                  "ハッシュ表探索,\",\",1,6,F,,,不一致,,該当無し\r\n"
+                  "ハッシュ表探索,\"\"\"\",1,22,V,,,不一致,,該当無し\r\n" +
                   linear + "線形探索法,[,27,27,[,,,番兵で停止,,該当無し\r\n");
 }
 
@@ -341,8 +376,8 @@ class Auditor : public RecordingDisplay {
 public:
     Auditor(SearchMethod method, char32_t code, const SearchRecord& record)
         : RecordingDisplay(Utf8(code)), method_(method), code_(code), record_(record) {
-        const bool breaks = code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 ||
-                            code == 0x2029;
+        const bool breaks =
+            code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
         quoted_ = "「" + (breaks ? "U+" + Hex(code, 4) : Utf8(code)) + "」";
     }
 
@@ -420,7 +455,8 @@ private:
         const std::string n = std::to_string(address);
         std::string line = n + "回目: アドレス " + n;
         if (address == kSentinelAddress) {
-            line += " は番兵" + quoted_ + "。番兵で止まったので、" + quoted_ + "は格納されていません。";
+            line +=
+                " は番兵" + quoted_ + "。番兵で止まったので、" + quoted_ + "は格納されていません。";
             claim_ = Claim::NotStored;
         } else {
             line += " の" + Letter(address) + "は" + quoted_ +
@@ -474,16 +510,16 @@ private:
 
     void ExpectHashLines(std::int16_t code, std::size_t at) {
         const auto code16 = static_cast<std::uint16_t>(code);
-        std::string codeLine = "文字コード: " + quoted_ + "は " + std::to_string(code16) +
-                               " (0x" + Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
+        std::string codeLine = "文字コード: " + quoted_ + "は " + std::to_string(code16) + " (0x" +
+                               Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
         if (code < 0) {
             codeLine += "符号付き 16 ビットでは " + std::to_string(code) + "。";
         }
         const int remainder = (code + 13) % 26;  // C++ keeps the dividend's sign, as the search
-        const std::string hashLine =
-            "ハッシュ値: (" + std::to_string(code) + " + 13) を 26 で割った余り " +
-            std::to_string(remainder) + (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") +
-            "、それに 1 を足して " + std::to_string(remainder + 1) + "。";
+        const std::string hashLine = "ハッシュ値: (" + std::to_string(code) +
+                                     " + 13) を 26 で割った余り " + std::to_string(remainder) +
+                                     (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") +
+                                     "、それに 1 を足して " + std::to_string(remainder + 1) + "。";
         Expect(record_.Lines().at(at).text == codeLine, "code line");
         Expect(record_.Lines().at(at + 1).text == hashLine, "hash line");
     }
@@ -492,8 +528,9 @@ private:
         probed_ = true;
         const std::int16_t code = KeyCode(Utf8(code_)).value_or(0);
         const int hash = (code + 13) % 26 + 1;
-        Expect(text == "ハッシュ値は " + std::to_string(hash) + " です。確認したらOKを押して下さい。",
-               "hash prompt");
+        Expect(
+            text == "ハッシュ値は " + std::to_string(hash) + " です。確認したらOKを押して下さい。",
+            "hash prompt");
         ExpectHashLines(code, record_.Lines().size() - 3);
         const bool equal = Table().Letter(hash) == Utf8(code_);
         Expect(Last() == "1回目: アドレス " + std::to_string(hash) + " の" + Letter(hash) + "は" +
@@ -520,11 +557,11 @@ std::vector<char32_t> SweptCodePoints() {
             }
         }
     };
-    add(0, 0x7FF, 1);          // ASCII, Latin and the C1 controls
-    add(0x2000, 0x20FF, 1);    // punctuation, with the line and paragraph separators
-    add(0x3000, 0x30FF, 1);    // kana
-    add(0xFF00, 0xFFFF, 1);    // full- and half-width forms
-    add(0x800, 0xFFFF, 97);    // the rest of the BMP, sampled
+    add(0, 0x7FF, 1);        // ASCII, Latin and the C1 controls
+    add(0x2000, 0x20FF, 1);  // punctuation, with the line and paragraph separators
+    add(0x3000, 0x30FF, 1);  // kana
+    add(0xFF00, 0xFFFF, 1);  // full- and half-width forms
+    add(0x800, 0xFFFF, 97);  // the rest of the BMP, sampled
     add(0x10000, 0x10FFFF, 4099);
     return codes;
 }

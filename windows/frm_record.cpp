@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +77,8 @@ frmRecord::frmRecord(SearchRecord& record, QWidget* parent)
     lstRecord->setObjectName(QStringLiteral("lstRecord"));
     lstRecord->setAccessibleName(kCaption);
     lstRecord->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Ctrl+C copies the lines selected, not just the current one as a list would.
+    lstRecord->installEventFilter(this);
     // Long lines wrap to the window's width rather than hide behind a scroll bar.
     lstRecord->setWordWrap(true);
     lstRecord->setResizeMode(QListView::Adjust);
@@ -85,8 +88,8 @@ frmRecord::frmRecord(SearchRecord& record, QWidget* parent)
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
     cmdSave = MakeButton("cmdSave", QStringLiteral("保存..."),
                          QStringLiteral("記録をテキストまたは CSV のファイルに保存します"), this);
-    cmdClear = MakeButton("cmdClear", QStringLiteral("クリア"),
-                          QStringLiteral("記録を消します"), this);
+    cmdClear =
+        MakeButton("cmdClear", QStringLiteral("クリア"), QStringLiteral("記録を消します"), this);
     cmdClose = MakeButton("cmdClose", QStringLiteral("閉じる"),
                           QStringLiteral("このウィンドウを閉じます。記録は残ります"), this);
     connect(cmdCopy, &QPushButton::clicked, this, &frmRecord::cmdCopy_Click);
@@ -135,6 +138,27 @@ void frmRecord::cmdCopy_Click() {
     QApplication::clipboard()->setText(FromUtf8(record_.Text()));
 }
 
+bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstRecord && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        lstRecord_Copy();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmRecord::lstRecord_Copy() {
+    QStringList lines;
+    for (int row = 0; row < lstRecord->count(); ++row) {
+        if (lstRecord->item(row)->isSelected()) {
+            lines.append(lstRecord->item(row)->text() + QLatin1Char('\n'));
+        }
+    }
+    if (!lines.isEmpty()) {
+        QApplication::clipboard()->setText(lines.join(QString()));
+    }
+}
+
 void frmRecord::cmdSave_Click() {
     QFileDialog dialog(this, kSaveCaption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -165,15 +189,15 @@ void frmRecord::Save(const QString& path, const QByteArray& contents) {
         return;
     }
     if (file.write(contents) != contents.size() || !file.commit()) {
-        ReportFailure(path, QStringLiteral("ファイルに書き込めませんでした。"),
-                      file.errorString());
+        ReportFailure(path, QStringLiteral("ファイルに書き込めませんでした。"), file.errorString());
     }
 }
 
 void frmRecord::ReportFailure(const QString& path, const QString& what, const QString& why) {
-    QMessageBox box(QMessageBox::Warning, kCaption,
-                    QStringLiteral("「%1」を保存できませんでした。").arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Warning, kCaption,
+        QStringLiteral("「%1」を保存できませんでした。").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QStringLiteral("%1（%2）").arg(what, why));
     box.exec();

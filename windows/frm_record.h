@@ -25,11 +25,15 @@ public:
     // Shows the lines the record has gained since, or starts over after a clear.
     void Follow();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void cmdCopy_Click();
     void cmdSave_Click();
     void cmdClear_Click();
     void cmdClose_Click();
+    void lstRecord_Copy();
 
 private:
     // Writes the whole file or nothing; says what failed in a message box.
