@@ -121,12 +121,13 @@ void frmRecord::Follow() {
         lstRecord->clear();
     }
     for (auto i = static_cast<std::size_t>(lstRecord->count()); i < lines.size(); ++i) {
-        auto* item = new QListWidgetItem(FromUtf8(lines[i].text), lstRecord);
+        auto* item = new QListWidgetItem(FromUtf8(lines[i].text));
         if (lines[i].kind == RecordLine::Kind::Heading) {
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
         }
+        lstRecord->addItem(item);  // the list owns it
     }
     lstRecord->scrollToBottom();
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
