@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 20.0
 
@@ -18,7 +19,10 @@ TIMEOUT = 20.0
 def wait_for(what, find):
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.Error:
+            found = None  # a window went away while it was being walked: look again
         if found is not None:
             return found
         time.sleep(0.05)

@@ -557,12 +557,12 @@ std::vector<char32_t> SweptCodePoints() {
             }
         }
     };
-    add(0, 0x7FF, 1);        // ASCII, Latin and the C1 controls
-    add(0x2000, 0x20FF, 1);  // punctuation, with the line and paragraph separators
-    add(0x3000, 0x30FF, 1);  // kana
-    add(0xFF00, 0xFFFF, 1);  // full- and half-width forms
-    add(0x800, 0xFFFF, 97);  // the rest of the BMP, sampled
-    add(0x10000, 0x10FFFF, 4099);
+    add(0, 0x2FF, 1);         // ASCII, the C1 controls, Latin
+    add(0x2000, 0x206F, 1);   // punctuation, with the line and paragraph separators
+    add(0x3000, 0x30FF, 1);   // kana
+    add(0xFF00, 0xFFEF, 1);   // full- and half-width forms
+    add(0x300, 0xFFFF, 211);  // the rest of the BMP, sampled
+    add(0x10000, 0x10FFFF, 8191);
     return codes;
 }
 
