@@ -23,7 +23,9 @@
 #include "form2.h"
 #include "form3.h"
 #include "frm_about.h"
+#include "frm_record.h"
 #include "prompt_driver.h"
+#include "search_record.h"
 
 namespace quorvane {
 namespace {
@@ -135,9 +137,11 @@ protected:
 
 TEST_P(ReadabilityTest, SecondaryWindows) {
     QWidget owner;
-    const std::unique_ptr<QWidget> windows[] = {std::make_unique<Form2>(&owner),
-                                                std::make_unique<Form3>(&owner),
-                                                std::make_unique<frmAbout>(&owner)};
+    SearchRecord record;
+    record.SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
+    const std::unique_ptr<QWidget> windows[] = {
+        std::make_unique<Form2>(&owner), std::make_unique<Form3>(&owner),
+        std::make_unique<frmAbout>(&owner), std::make_unique<frmRecord>(record, &owner)};
     for (const auto& window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
