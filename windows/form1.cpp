@@ -10,6 +10,7 @@
 #include "binary_search.h"
 #include "cell_label.h"
 #include "design.h"
+#include "dialog_placement.h"
 #include "form2.h"
 #include "form3.h"
 #include "frm_about.h"
@@ -270,11 +271,21 @@ void Form1::Prompt(std::string_view text) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);
+    KeepBesideTable(box);
     box.exec();
 }
 
 SearchObserver* Form1::Observer() {
     return observers_.Empty() ? nullptr : &observers_;
+}
+
+void Form1::KeepBesideTable(QWidget& dialog) const {
+    // Both columns, headings included.
+    const QRect table = Label5->geometry()
+                            .united(Label6->geometry())
+                            .united(Label1.back()->geometry())
+                            .united(Label2.back()->geometry());
+    KeepClearOf(dialog, *Label5->parentWidget(), table);
 }
 
 void Form1::RunSearch(void (*search)(SearchDisplay&)) {

@@ -38,6 +38,10 @@ public:
     void Prompt(std::string_view text) override;
     [[nodiscard]] SearchObserver* Observer() override;
 
+    // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
+    // it, each time it is shown. Call before its first exec().
+    void KeepBesideTable(QWidget& dialog) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,0 +1,147 @@
+#include "dialog_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+
+namespace quorvane {
+namespace {
+
+// Room left between a dialog and the table or the main window, in pixels.
+constexpr int kGap = 8;
+
+// Moves `rect` the least distance that brings it inside `area` (its top-left edge wins where
+// it is the larger).
+QRect Within(QRect rect, QRect area) {
+    rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() - rect.width() + 1)));
+    rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() - rect.height() + 1)));
+    return rect;
+}
+
+int Area(QRect rect) {
+    return rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
+
+// The screen that holds the main window: the one with its centre, else the one it overlaps
+// most, else the first.
+QRect ScreenOf(QRect mainWindow, const QList<QRect>& screens) {
+    QRect best = screens.value(0);
+    int bestShare = -1;
+    for (const QRect& screen : screens) {
+        if (screen.contains(mainWindow.center())) {
+            return screen;
+        }
+        const int share = Area(screen.intersected(mainWindow));
+        if (share > bestShare) {
+            best = screen;
+            bestShare = share;
+        }
+    }
+    return best;
+}
+
+// The frame margins the window manager gives a top-level window of `owner`'s: those of the
+// owner's own window, which the same window manager decorates. None without one.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+class Placer : public QObject {
+public:
+    Placer(QWidget& dialog, const QWidget& owner, QRect table)
+        : QObject(&dialog), dialog_(dialog), owner_(owner), table_(table) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // A dialog may settle its size in its own show handler, which runs after this filter
+        // sees the show event (QMessageBox does): that resize places it again. Both happen
+        // before the window is mapped.
+        if (event->type() == QEvent::Show ||
+            (event->type() == QEvent::Resize && dialog_.isVisible() &&
+             !dialog_.testAttribute(Qt::WA_Mapped))) {
+            Place();
+        }
+        return false;
+    }
+
+private:
+    void Place() {
+        const QWidget& mainWindow = *owner_.window();
+        const QMargins margins = FrameMargins(mainWindow);
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            screens.append(screen->availableGeometry());
+        }
+        const QRect table(owner_.mapToGlobal(table_.topLeft()), table_.size());
+        const QPoint frame = PlaceClearOf(dialog_.size().grownBy(margins), table,
+                                          mainWindow.frameGeometry(), screens);
+        // The client area's position, which the window manager puts its frame around. Placing
+        // is not sizing: a dialog that was never resized still takes its size hint next time.
+        const bool resized = dialog_.testAttribute(Qt::WA_Resized);
+        dialog_.setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), dialog_.size()));
+        dialog_.setAttribute(Qt::WA_Resized, resized);
+    }
+
+    QWidget& dialog_;
+    const QWidget& owner_;
+    QRect table_;
+};
+
+}  // namespace
+
+QPoint PlaceClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens) {
+    const QRect screen = ScreenOf(mainWindow, screens);
+    const int centredTop = table.center().y() - frame.height() / 2;
+    const int centredLeft = table.center().x() - frame.width() / 2;
+    // Each candidate keeps its side of the table or window and slides along that side onto
+    // the screen.
+    struct Candidate {
+        QRect rect;
+        bool beside;  // left or right: slides up and down; below or above: left and right
+    };
+    const std::array candidates{
+        Candidate{{QPoint(std::max(table.right() + 1 + kGap, screen.left()), centredTop), frame},
+                  true},
+        Candidate{{QPoint(mainWindow.left() - kGap - frame.width(), centredTop), frame}, true},
+        Candidate{{QPoint(centredLeft, mainWindow.bottom() + 1 + kGap), frame}, false},
+        Candidate{{QPoint(centredLeft, mainWindow.top() - kGap - frame.height()), frame}, false},
+    };
+    QRect leastCover;
+    int cover = -1;
+    for (const auto& [rect, beside] : candidates) {
+        const QRect onScreen = Within(rect, screen);
+        QRect slid = onScreen;
+        if (beside) {
+            slid.moveLeft(rect.left());
+        } else {
+            slid.moveTop(rect.top());
+        }
+        if (screen.contains(slid) && !slid.intersects(table)) {
+            return slid.topLeft();
+        }
+        // Where nothing fits: on the screen whatever it covers, covering as little as can be.
+        if (cover < 0 || Area(onScreen.intersected(table)) < cover) {
+            leastCover = onScreen;
+            cover = Area(onScreen.intersected(table));
+        }
+    }
+    return leastCover.topLeft();
+}
+
+void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;  // the compositor decides; a position set here would be ignored anyway
+    }
+    new Placer(dialog, owner, table);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// Where the main window's modal dialogs (the prompts among them) appear: beside the storage
+// table, never over it, since the learner answers them while looking at the table.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace quorvane {
+
+// The top-left corner of a dialog's frame of size `frame` (title bar and borders included),
+// given the table's rectangle, the main window's frame and the available geometry of every
+// screen, all in desktop coordinates. First choice: right of the table, vertically centred on
+// it (it may reach past the main window's right edge); then left of the main window; then
+// below it, then above it; always wholly on the screen that holds the main window. Where none
+// of those fits, the one on that screen that covers least of the table.
+QPoint PlaceClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens);
+
+// Places `dialog` by PlaceClearOf each time it is shown, before the window system sees it, so
+// that a window manager takes the position as the program's own. `table` is a rectangle in
+// `owner`'s coordinates. Call once, before the first show() or exec(); it lasts as long as
+// the dialog. On Wayland the compositor places dialogs, and this does nothing there.
+void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table);
+
+}  // namespace quorvane
