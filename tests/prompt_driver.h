@@ -18,8 +18,9 @@ public:
 
     explicit PromptDriver(Look look = {}, Answer answer = Answer::Enter);
 
-    // Every text shown, in order.
+    // Every text shown, in order, since the last ForgetTexts().
     [[nodiscard]] const QStringList& Texts() const { return texts_; }
+    void ForgetTexts() { texts_.clear(); }
     // Captions, icons or buttons that differ from a plain OK box titled "Quorvane".
     [[nodiscard]] const QStringList& Faults() const { return faults_; }
 

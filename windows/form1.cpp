@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -268,6 +269,15 @@ void Form1::Prompt(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::PlainText);
+    // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
+    // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
+    // prompt shows the first one's icon instead, cached once.
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    if (okIcon_.isNull()) {
+        okIcon_ = ok->icon();
+    } else {
+        ok->setIcon(okIcon_);
+    }
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);

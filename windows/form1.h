@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -91,6 +92,8 @@ private:
     SearchRecord record_;
     // Who listens to the searches run on this window: the learning tools.
     SearchObservers observers_;
+
+    QIcon okIcon_;  // the prompts' OK button icon, made once
 
     bool busy_ = false;
     bool ending_ = false;

@@ -1,0 +1,91 @@
+// What prompts and secondary windows leave behind, judged on counts rather than time: the live
+// QObjects, the top-level widgets and the heap in use after many rounds against after a few.
+// On xcb, where the style gives the prompts' OK button its icon. bench/soak_probe.cpp runs the
+// long version by hand.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "form1.h"
+#include "memory_counts.h"
+#include "prompt_driver.h"
+
+namespace quorvane {
+namespace {
+
+using testing::MemoryCounts;
+
+// What Qt's own tables settle to in the first hundred rounds stays well below this; a leak of
+// half a kilobyte a round does not.
+constexpr std::size_t kHeapSlack = 48 * 1024;
+
+class MemoryGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    }
+
+    // Compares the counts after `few` rounds with those after `many`.
+    static void ExpectFlat(int few, int many, const std::function<void()>& round) {
+        for (int i = 0; i < few; ++i) {
+            round();
+        }
+        const MemoryCounts before = MemoryCounts::Now();
+        for (int i = few; i < many; ++i) {
+            round();
+        }
+        const MemoryCounts after = MemoryCounts::Now();
+        SCOPED_TRACE(QStringLiteral("after %1 rounds: %2; after %3: %4")
+                         .arg(few)
+                         .arg(before.ToString())
+                         .arg(many)
+                         .arg(after.ToString())
+                         .toStdString());
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.windows, before.windows);
+        EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack);
+    }
+
+    Form1 form_;
+};
+
+TEST_F(MemoryGuardTest, PromptsLeaveNothingBehind) {
+    form_.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
+    auto* hashSearch = form_.findChild<QPushButton*>(QStringLiteral("Command3"));
+    testing::PromptDriver driver;
+    // A hash search for "A" shows two prompts: 10 prompts against 100. The driver's own record
+    // of the texts is let go as it grows.
+    qsizetype shown = 0;
+    ExpectFlat(5, 50, [&] {
+        hashSearch->click();
+        shown += driver.Texts().size();
+        driver.ForgetTexts();
+    });
+    EXPECT_EQ(shown, 100);
+}
+
+TEST_F(MemoryGuardTest, SecondaryWindowsLeaveNothingBehind) {
+    const struct {
+        const char* item;
+        const char* window;
+    } windows[] = {{"sub1_1", "Form2"}, {"sub1_2", "Form3"}, {"sub2_1", "frmAbout"}};
+    ExpectFlat(10, 100, [&] {
+        for (const auto& [item, name] : windows) {
+            form_.findChild<QAction*>(QLatin1String(item))->trigger();
+            auto* window = form_.findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(window, nullptr) << name;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
+            window->close();
+        }
+    });
+}
+
+}  // namespace
+}  // namespace quorvane
