@@ -29,15 +29,15 @@ done
 export DISPLAY=":$(cat "$work/display")"
 
 if [ "$wm" = openbox ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     # Ready once it has announced itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
+    ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    for _ in $(seq 200); do
+        ready && break
+        sleep 0.1
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        { echo "openbox did not start" >&2; exit 1; }
+    ready || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 fi
 
 "$@"

@@ -49,8 +49,7 @@ QRect FrameOnScreen(const QWidget& window) {
         return {};
     }
     const int border = geometry->border_width;
-    return {geometry->x, geometry->y, geometry->width + 2 * border,
-            geometry->height + 2 * border};
+    return {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border};
 }
 
 // Where a widget's top-left pixel is on the screen, in device pixels, as the X server has it.
@@ -63,7 +62,8 @@ QPoint OriginOnScreen(const QWidget& widget) {
             xcb_translate_coordinates(x, static_cast<xcb_window_t>(window.winId()), Root(), 0, 0),
             nullptr),
         &std::free);
-    const QPointF inWindow = QPointF(widget.mapTo(&window, QPoint(0, 0))) * window.devicePixelRatioF();
+    const QPointF inWindow =
+        QPointF(widget.mapTo(&window, QPoint(0, 0))) * window.devicePixelRatioF();
     return QPoint(origin->dst_x, origin->dst_y) + inWindow.toPoint();
 }
 

@@ -44,8 +44,8 @@ QRect ScreenOf(QRect mainWindow, const QList<QRect>& screens) {
     return best;
 }
 
-// The frame margins the window manager gives a top-level window of `owner`'s: those of the
-// owner's own window, which the same window manager decorates. None without one.
+// What the window manager adds around `window`'s client area: its title bar and borders. A
+// dialog not yet shown has none yet, and gets the same as its main window. None without one.
 QMargins FrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
