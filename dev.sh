@@ -8,6 +8,7 @@
 #   ./dev.sh fuzz [N]   a long fuzz run of the searches, N inputs (default a million)
 #   ./dev.sh lint       clang-format and clang-tidy over the project's C++
 #   ./dev.sh bench      start-up, memory and click-to-prompt benchmarks (by hand, quiet machine)
+#   ./dev.sh bench soak the memory soak: many prompts and window cycles (by hand, ~10 minutes)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -74,7 +75,7 @@ case "${1:-}" in
         ;;
     bench)
         install_missing "${build_packages[@]}" "${run_packages[@]}" xvfb dbus-daemon
-        exec bench/run.sh
+        exec bench/run.sh "${2:-}"
         ;;
     lint)
         install_missing "${build_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}"

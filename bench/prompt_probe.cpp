@@ -20,18 +20,18 @@
 #include "application.h"
 #include "form1.h"
 #include "frame_watch.h"
+#include "probe.h"
 
 namespace {
+
+using quorvane::bench::Child;
+using quorvane::bench::Fail;
+using quorvane::bench::ShowMainWindow;
 
 constexpr int kDefaultClicks = 50;
 // Long enough for the window to repaint between the press and the release, and after a search.
 constexpr int kSettleMs = 30;
 constexpr int kGiveUpMs = 30'000;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "bench_prompt: %s\n", what);
-    std::_Exit(EXIT_FAILURE);
-}
 
 }  // namespace
 
@@ -42,15 +42,9 @@ int main(int argc, char* argv[]) {
     }
     const auto app = quorvane::StartApplication(argc, argv);
     quorvane::Form1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        Fail("the main window never showed");
-    }
-    auto* key = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* button = form.findChild<QPushButton*>(QStringLiteral("Command2"));
-    if (key == nullptr || button == nullptr) {
-        Fail("no Text1 or Command2 in the main window");
-    }
+    ShowMainWindow(form);
+    auto* key = &Child<QLineEdit>(form, "Text1");
+    auto* button = &Child<QPushButton>(form, "Command2");
     QTest::keyClicks(key, QStringLiteral("M"));
     if (key->text() != QStringLiteral("M")) {
         Fail("Text1 did not take the key");

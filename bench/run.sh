@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them on a private X server: start-up against an empty Qt
-# window, then the time from a click to its prompt. By hand, on a quiet machine; never in CI.
+# window, then the time from a click to its prompt; or the memory soak. By hand, on a quiet
+# machine; never in CI.
 #
-#   bench/run.sh    exits 1 if a target is missed; raw figures go to bench/results/
+#   bench/run.sh         start-up and click to prompt
+#   bench/run.sh soak    memory through 300 searches and 500 window cycles (about 10 minutes)
+#
+# Exits 1 if a target is missed; raw figures go to bench/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +20,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset bench
+if [ "${1:-}" = soak ]; then
+    cmake --build --preset bench --target bench_soak
+    exec /usr/bin/python3 bench/run_soak.py
+fi
 # Only the probes: the benchmarks need nothing else built.
 cmake --build --preset bench --target bench_startup_bare bench_startup_quorvane bench_prompt
 
