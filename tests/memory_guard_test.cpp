@@ -21,8 +21,8 @@ namespace {
 
 using testing::MemoryCounts;
 
-// What Qt's own tables settle to in the first hundred rounds stays well below this; a leak of
-// half a kilobyte a round does not.
+// What Qt's and Xlib's own tables settle to in the first hundred rounds stays well below this
+// (under 30 KiB); a leak of a kilobyte a round does not (the OK button's icon left 1.9 KiB).
 constexpr std::size_t kHeapSlack = 48 * 1024;
 
 class MemoryGuardTest : public ::testing::Test {
