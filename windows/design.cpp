@@ -63,8 +63,14 @@ void KeepLightBehindText(QWidget& window) {
     const QColor text = palette.color(QPalette::WindowText);
     const bool light = Contrast(kBlack, background) >= kShareOfWhite * Contrast(kBlack, kWhite) &&
                        Contrast(text, background) >= kTextContrast;
-    palette.setColor(QPalette::Window, light ? background : kWhite);
-    palette.setColor(QPalette::WindowText, light ? text : kBlack);
+    if (light) {
+        // The theme's own colours serve. Setting them anyway would give each window, and so
+        // its buttons, a palette of its own, and the style caches its button pictures per
+        // palette: every opening would leave some 37 KiB in Qt's pixmap cache.
+        return;
+    }
+    palette.setColor(QPalette::Window, kWhite);
+    palette.setColor(QPalette::WindowText, kBlack);
     window.setPalette(palette);
 }
 
