@@ -59,12 +59,17 @@ protected:
 TEST_F(MemoryGuardTest, PromptsLeaveNothingBehind) {
     form_.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
     auto* hashSearch = form_.findChild<QPushButton*>(QStringLiteral("Command3"));
+    // The record of the searches keeps every step by design until it is cleared: it is
+    // cleared after each search, as the driver's own list of the texts is let go.
+    form_.findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
+    auto* clearRecord = form_.findChild<QPushButton*>(QStringLiteral("cmdClear"));
+    ASSERT_NE(clearRecord, nullptr);
     testing::PromptDriver driver;
-    // A hash search for "A" shows two prompts: 10 prompts against 100. The driver's own record
-    // of the texts is let go as it grows.
+    // A hash search for "A" shows two prompts: 10 prompts against 100.
     qsizetype shown = 0;
     ExpectFlat(5, 50, [&] {
         hashSearch->click();
+        clearRecord->click();
         shown += driver.Texts().size();
         driver.ForgetTexts();
     });
@@ -75,7 +80,8 @@ TEST_F(MemoryGuardTest, SecondaryWindowsLeaveNothingBehind) {
     const struct {
         const char* item;
         const char* window;
-    } windows[] = {{"sub1_1", "Form2"}, {"sub1_2", "Form3"}, {"sub2_1", "frmAbout"}};
+    } windows[] = {
+        {"sub1_1", "Form2"}, {"sub1_2", "Form3"}, {"sub2_1", "frmAbout"}, {"sub3_1", "frmRecord"}};
     ExpectFlat(10, 100, [&] {
         for (const auto& [item, name] : windows) {
             form_.findChild<QAction*>(QLatin1String(item))->trigger();
