@@ -16,8 +16,9 @@ cd "$(dirname "$0")"
 # (adwaita-qt6: a dark desktop style, to prove every window readable under it).
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 run_packages=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland)
+# The package test needs file (CPack's Debian generator runs it) and lintian.
 test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils xdotool imagemagick openbox
-    at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev adwaita-qt6)
+    at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev adwaita-qt6 file lintian)
 sanitize_packages=(clang libclang-rt-14-dev)
 lint_packages=(clang-format clang-tidy)
 
