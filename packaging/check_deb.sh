@@ -2,7 +2,8 @@
 # Makes the Debian package from a build tree and checks it: exactly the files of
 # package-files.txt, owned by root with the usual modes, a stripped program, and control fields
 # that let apt install it on a plain system (the Qt libraries, the Japanese font and Qt's
-# Japanese texts).
+# Japanese texts), a changelog whose newest entry is this version, and nothing lintian warns
+# about.
 #
 #   check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -54,5 +55,13 @@ program=$out/quorvane.bin
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/quorvane >"$program"
 sections=$(readelf -S "$program")
 grep -q '\.symtab' <<<"$sections" && fail "usr/bin/quorvane is not stripped"
+
+newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quorvane/changelog.gz |
+    gzip -dc | sed -n '1s/^quorvane (\([^)]*\)).*/\1/p')
+[ "$newest" = "$version" ] || fail "newest changelog entry is '$newest', the package is $version"
+
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+    fail "lintian:"$'\n'"$report"
+fi
 
 finish "Debian package $(basename "$deb")"
