@@ -1,6 +1,6 @@
 # Shared by the scripts that try something on a fresh Debian 12 root (packaging/
 # try-in-clean-root.sh, .ci/fresh-root): sourced, not run. The caller sets $root to the directory
-# the root is made in and calls clean_root_cleanup when it exits, whatever happens.
+# the root is made in and calls clean_up_on_exit before it makes the root.
 # shellcheck shell=bash disable=SC2034,SC2154
 
 # What this machine needs to make a root and to look at the programs started in it.
@@ -185,10 +185,24 @@ screenshot() {
     import -display "$display" -window root "$1"
 }
 
+# Cleans up whenever the caller ends: at its exit, and at a signal that interrupts or kills it
+# (a CI timeout, Ctrl+C), which becomes an exit so that the same cleanup runs. CLEANUP, the
+# caller's own, runs first.
+#
+#   clean_up_on_exit CLEANUP
+clean_up_on_exit() {
+    # shellcheck disable=SC2064 # the caller's cleanup is fixed now
+    trap "$1; clean_root_cleanup" EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
 # Whatever still runs in the root goes (an interrupted apt-get, say, keeps its mounts busy), then
 # the mounts and the root.
 clean_root_cleanup() {
     local strays
+    set +e  # every step is tried, whatever failed before
     stop_processes "${clean_root_pids[@]}"
     mapfile -t strays < <(as_root find /proc -mindepth 2 -maxdepth 2 -name root -lname "$root" \
         -printf '%h\n' 2>/dev/null | sed 's|^/proc/||')

@@ -60,7 +60,7 @@ summary() {
 }
 
 # The program, its X server and the root go whatever happens.
-trap 'clean_root_cleanup; rm -rf "$work"' EXIT
+clean_up_on_exit "rm -rf '$work'"
 
 echo "== Building the package"
 rm -f "$shot"
