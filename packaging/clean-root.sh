@@ -65,7 +65,10 @@ make_clean_root() {
         as_root tar -xpf "$cache" --numeric-owner -C "$root"
     else
         mirror=$(debian_mirror | sed -n 1p)
-        [ -n "$mirror" ] || { echo "No bookworm source in this machine's apt sources." >&2; return 1; }
+        if [ -z "$mirror" ]; then
+            echo "No bookworm source in this machine's apt sources." >&2
+            return 1
+        fi
         as_root debootstrap --variant=minbase ${include:+--include="$include"} bookworm "$root" \
             "$mirror"
         if $keep; then

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Proves the Debian package on a clean Debian 12: builds it from the release preset, installs it
 # with apt into a fresh debootstrap root (with its Depends only, no Recommends), starts the
-# program there on an Xvfb of this machine and takes a screenshot, then purges it and checks that none of its
-# files is left. Run by hand, as root or with sudo, with the machine's Debian mirror reachable.
+# program there on an X server of this machine and takes a screenshot, then purges it and checks
+# that none of its files is left. Run by hand, as root or with sudo, with the machine's Debian
+# mirror reachable.
 #
 #   packaging/try-in-clean-root.sh [--keep-cache]
 #
@@ -22,7 +23,7 @@ keep_cache=false
 case "${1:-}" in
     --keep-cache) keep_cache=true ;;
     "") ;;
-    *) sed -n '7,10s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+    *) sed -n '8,12s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
 esac
 
 repo=$(pwd)
@@ -64,7 +65,8 @@ clean_up_on_exit "rm -rf '$work'"
 
 echo "== Building the package"
 rm -f "$shot"
-require_packages cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev binutils "${clean_root_packages[@]}"
+require_packages cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev binutils \
+    "${clean_root_packages[@]}"
 rm -f build/release/quorvane_*.deb
 cmake --preset release
 cmake --build --preset release
