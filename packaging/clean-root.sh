@@ -145,12 +145,14 @@ start_in_root() {
     clean_root_pids+=("$started")
 }
 running() { as_root kill -0 "$1" 2>/dev/null; }
-# Stops the given processes and waits until they are gone, so the root can be unmounted.
+# Stops the given processes and waits until they are gone, so the root can be unmounted; one
+# that ignores SIGTERM for 5 seconds is killed.
 stop_processes() {
     local pid _
     for pid in "$@"; do as_root kill "$pid" 2>/dev/null || true; done
     for pid in "$@"; do
         for _ in $(seq 50); do running "$pid" || break; sleep 0.1; done
+        if running "$pid"; then as_root kill -KILL "$pid" 2>/dev/null || true; fi
     done
 }
 
