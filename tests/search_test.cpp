@@ -9,7 +9,9 @@
 #include "binary_search.h"
 #include "hash_search.h"
 #include "key_code.h"
+#include "last_search_key.h"
 #include "linear_search.h"
+#include "probe_counts.h"
 #include "recording_display.h"
 #include "search_display.h"
 #include "storage_table.h"
@@ -299,6 +301,57 @@ TEST(KeyCode, IsTheCodePage932CodeOfTheFirstCharacter) {
     for (const auto& c : cases) {
         EXPECT_EQ(KeyCode(c.key), c.code) << ::testing::PrintToString(c.key);
     }
+}
+
+// The comparison's figures come from running the searches, so they are checked here against
+// what the searches are known to cost, key by key.
+TEST(MeasureProbes, CountsWhatEachSearchCosts) {
+    const std::vector<KeyProbes> rows = MeasureProbes();
+    ASSERT_EQ(rows.size(), 27U);
+    // Binary probes for A to Z: the depth of each address in the search tree over 1 to 26.
+    const int binary[] = {4, 5, 3, 4, 5, 2, 4, 5, 3, 5, 4, 5, 1,
+                          4, 5, 3, 5, 4, 5, 2, 4, 5, 3, 5, 4, 5};
+    for (int address = kFirstAddress; address <= kLastDataAddress; ++address) {
+        const KeyProbes& row = rows.at(address - 1);
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(row.key, std::string(1, static_cast<char>('A' + address - 1)));
+        EXPECT_TRUE(row.stored);
+        EXPECT_EQ(row.probes, (std::array{address, binary[address - 1], 1}));
+    }
+    const KeyProbes& absent = rows.back();
+    EXPECT_EQ(absent.key, "a");
+    EXPECT_FALSE(absent.stored);
+    EXPECT_EQ(absent.probes, (std::array{27, 5, 1}));
+
+    const auto summaries = Summarize(rows);
+    const double means[] = {13.5, 4.0, 1.0};
+    const int maxima[] = {26, 5, 1};
+    for (std::size_t method = 0; method < summaries.size(); ++method) {
+        EXPECT_DOUBLE_EQ(summaries.at(method).mean, means[method]) << method;
+        EXPECT_EQ(summaries.at(method).max, maxima[method]) << method;
+    }
+}
+
+TEST(LastSearchKey, FollowsEverySearchStartedOnTheDisplay) {
+    LastSearchKey last;
+    std::vector<std::string> told;
+    last.SetListener([&told](const std::string& key) { told.push_back(key); });
+    EXPECT_FALSE(last.Key().has_value());
+
+    RecordingDisplay display;
+    display.SetObserver(&last);
+    for (const char* key : {"K", "a", ""}) {
+        display.SetSearchKey(key);
+        BinarySearch(display);
+        EXPECT_EQ(last.Key(), key);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"K", "a", ""}));
+
+    last.SetListener({});
+    display.SetSearchKey("Q");
+    HashSearch(display);
+    EXPECT_EQ(last.Key(), "Q");
+    EXPECT_EQ(told.size(), 3U);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+// How many probes each search makes for each key, measured by running the searches themselves
+// on a silent display: a fresh table, no pauses, nobody listening. The comparison window shows
+// these figures; nothing of the runs reaches the main window.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search_observer.h"
+
+namespace quorvane {
+
+// The methods in the order of the main window's buttons.
+inline constexpr std::array kSearchMethods{SearchMethod::Linear, SearchMethod::Binary,
+                                           SearchMethod::Hash};
+
+constexpr std::size_t MethodIndex(SearchMethod method) {
+    return static_cast<std::size_t>(method);
+}
+static_assert(MethodIndex(kSearchMethods[1]) == 1 && MethodIndex(kSearchMethods[2]) == 2);
+
+// The probes one search makes for one key: the probe counter's last value.
+int CountProbes(SearchMethod method, std::string_view key);
+
+struct KeyProbes {
+    std::string key;
+    bool stored = false;                              // whether the table holds the key
+    std::array<int, kSearchMethods.size()> probes{};  // by MethodIndex
+};
+
+// "A" to "Z", then "a", which is not stored.
+std::vector<std::string> ComparedKeys();
+
+// Every method's probes for every compared key.
+std::vector<KeyProbes> MeasureProbes();
+
+struct MethodSummary {
+    double mean = 0;
+    int max = 0;
+};
+
+// Each method's mean and worst case over the stored keys: those are what a search costs when
+// it finds what it looks for. By MethodIndex.
+std::array<MethodSummary, kSearchMethods.size()> Summarize(const std::vector<KeyProbes>& rows);
+
+}  // namespace quorvane
