@@ -2,18 +2,6 @@
 
 namespace quorvane::messages {
 
-std::string_view MethodName(SearchMethod method) {
-    switch (method) {
-        case SearchMethod::Binary:
-            return "２分探索法";
-        case SearchMethod::Hash:
-            return "ハッシュ表探索";
-        case SearchMethod::Linear:
-            break;
-    }
-    return "線形探索法";
-}
-
 std::string Decimal(int number) {
     return std::to_string(number);
 }

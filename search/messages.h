@@ -3,10 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "search_observer.h"
-
-// The searches' texts: their names, every text they show through Prompt, and how the result
-// messages are put together.
+// Every text a search shows through Prompt, and how the result messages are put together.
 // The blanks at either end of the pieces are part of the texts.
 namespace quorvane::messages {
 
@@ -17,9 +14,6 @@ inline constexpr std::string_view kProbesTaken = " 回で探索しました)";
 inline constexpr std::string_view kHashValueIs = "ハッシュ値は ";
 inline constexpr std::string_view kHashStepPause = " です。確認したらOKを押して下さい。";
 inline constexpr std::string_view kHashFoundAt = " 番目に存在";
-
-// The methods' names, as their buttons on the main window show them.
-std::string_view MethodName(SearchMethod method);
 
 // Plain decimal: no sign, no leading zeros or blanks, no separators.
 std::string Decimal(int number);

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            // X11 binds Ctrl+U to deleting the line
                                            ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
-                                           ShortcutCase{Qt::Key_R, "sub3_1", "frmRecord"}),
+                                           ShortcutCase{Qt::Key_R, "sub3_1", "frmRecord"},
+                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonWindow"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
@@ -97,20 +98,22 @@ TEST_F(MenuTest, MnemonicsOpenTheMenus) {
 TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     Text1().setText(QStringLiteral("A"));
     PromptDriver driver([this](QMessageBox&) {
-        for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R}) {
+        for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R, Qt::Key_G}) {
             Press(key);
         }
         Press(Qt::Key_U, Qt::AltModifier);
     });
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
-    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("frmRecord"), 0);
+    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("frmRecord") +
+                  Open("ComparisonWindow"),
+              0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());
 }
 
 TEST_F(MenuTest, ExitWithEveryWindowOpenAsksOnceAndClosesThemAll) {
     QList<QPointer<QWidget>> windows;
-    for (const char* item : {"sub1_1", "sub1_2", "sub2_1"}) {
+    for (const char* item : {"sub1_1", "sub1_2", "sub2_1", "sub3_2"}) {
         form_->findChild<QAction*>(QLatin1String(item))->trigger();
     }
     for (QWidget* window : form_->findChildren<QWidget*>()) {
@@ -118,7 +121,7 @@ TEST_F(MenuTest, ExitWithEveryWindowOpenAsksOnceAndClosesThemAll) {
             windows.append(window);
         }
     }
-    ASSERT_EQ(windows.size(), 3);
+    ASSERT_EQ(windows.size(), 4);
 
     PromptDriver driver;
     QTimer::singleShot(0, form_.get(), [this] {

@@ -10,6 +10,7 @@
 
 #include "binary_search.h"
 #include "cell_label.h"
+#include "comparison_window.h"
 #include "design.h"
 #include "dialog_placement.h"
 #include "form2.h"
@@ -147,6 +148,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
             recordWindow_->Follow();
         }
     });
+    connect(menu->sub3_2, &QAction::triggered, this, &Form1::sub3_2_Click);
+    observers_.Add(lastSearchKey_);
 
     auto* client = new ClientArea(this);
     // White, with black text whatever the desktop's theme, as the cells are.
@@ -326,6 +329,9 @@ void Form1::sub2_1_Click() {
 }
 void Form1::sub3_1_Click() {
     ShowWindow(recordWindow_, this, record_);
+}
+void Form1::sub3_2_Click() {
+    ShowWindow(comparison_, this, lastSearchKey_);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

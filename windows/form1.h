@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <array>
 
+#include "last_search_key.h"
 #include "search_display.h"
 #include "search_record.h"
 #include "storage_table.h"
@@ -15,6 +16,7 @@ class QPushButton;
 namespace quorvane {
 
 class CellLabel;
+class ComparisonWindow;
 class Form2;
 class Form3;
 class KeyEdit;
@@ -55,6 +57,7 @@ private slots:
     void sub1_2_Click();
     void sub2_1_Click();
     void sub3_1_Click();
+    void sub3_2_Click();
 
 private:
     void Form_Load();
@@ -87,11 +90,15 @@ private:
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
     QPointer<frmRecord> recordWindow_;
+    QPointer<ComparisonWindow> comparison_;
 
     // The steps of every search in words, kept from start-up on whether its window is open or not.
     SearchRecord record_;
     // Who listens to the searches run on this window: the learning tools.
     SearchObservers observers_;
+    // For the comparison window's mark; listens from the start, so that a window opened after
+    // a search marks its key.
+    LastSearchKey lastSearchKey_;
 
     QIcon okIcon_;  // the prompts' OK button icon, made once
 

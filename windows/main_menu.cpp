@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "comparison_window.h"
 #include "frm_record.h"
 
 namespace quorvane {
@@ -16,7 +17,7 @@ MainMenu::MainMenu(QWidget* parent)
       sub2_1(menu2->addAction(QStringLiteral("バージョン情報"))),
       menu3(addMenu(QStringLiteral("学習(&L)"))),
       sub3_1(menu3->addAction(frmRecord::kCaption)),
-      sub3_2(menu3->addAction(QStringLiteral("探索回数の比較"))),
+      sub3_2(menu3->addAction(ComparisonWindow::kCaption)),
       sub3_3(menu3->addAction(QStringLiteral("予想モード"))) {
     menu1->setObjectName(QStringLiteral("menu1"));
     menu2->setObjectName(QStringLiteral("menu2"));

@@ -1,0 +1,333 @@
+// The comparison window, "探索回数の比較", built for real under a QApplication: its table as a
+// screen reader reads it, its chart's drawing, the mark of the last search, and saving.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "comparison_window.h"
+#include "form1.h"
+#include "last_search_key.h"
+#include "method_names.h"
+#include "probe_chart.h"
+#include "prompt_driver.h"
+
+namespace quorvane {
+namespace {
+
+using testing::PromptDriver;
+
+template <typename T>
+T& Child(const QWidget& parent, const char* name) {
+    auto* child = parent.findChild<T*>(QLatin1String(name));
+    if (child == nullptr) {
+        throw std::runtime_error(std::string("no ") + name);
+    }
+    return *child;
+}
+
+// The window on its own, fed by a key that no search has set yet.
+class ComparisonWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = new ComparisonWindow(lastKey_, &owner_);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+
+    ProbeChart& Chart() const { return Child<ProbeChart>(*window_, "ProbeChart"); }
+    QTableWidget& Table() const { return Child<QTableWidget>(*window_, "table"); }
+
+    QWidget owner_;
+    LastSearchKey lastKey_;
+    QPointer<ComparisonWindow> window_;
+};
+
+TEST_F(ComparisonWindowTest, TabsSummaryAndButtonsSayWhatTheyAre) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("探索回数の比較"));
+    const auto& tabs = Child<QTabWidget>(*window_, "tabs");
+    ASSERT_EQ(tabs.count(), 2);
+    EXPECT_EQ(tabs.tabText(0), QStringLiteral("グラフ"));
+    EXPECT_EQ(tabs.tabText(1), QStringLiteral("表"));
+    EXPECT_EQ(
+        Child<QLabel>(*window_, "summary").text(),
+        QStringLiteral("A〜Z の平均: 線形探索法 13.5 回、２分探索法 4.0 回、ハッシュ表探索 1.0 回\n"
+                       "A〜Z の最大: 線形探索法 26 回、２分探索法 5 回、ハッシュ表探索 1 回"));
+    EXPECT_EQ(Child<QPushButton>(*window_, "save").text(), QStringLiteral("画像を保存..."));
+    EXPECT_EQ(Child<QPushButton>(*window_, "close").text(), QStringLiteral("閉じる"));
+    EXPECT_EQ(Chart().accessibleName(), QStringLiteral("探索回数のグラフ"));
+    EXPECT_TRUE(Chart().accessibleDescription().contains(QStringLiteral("２分探索法（斜線）")));
+    EXPECT_NE(Chart().focusPolicy() & Qt::TabFocus, 0);
+}
+
+// What a screen reader gets: a table with headers, each cell a plain number.
+TEST_F(ComparisonWindowTest, TableReadsAsATableWithHeaders) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&Table());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::Table);
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("探索回数の表"));
+    QAccessibleTableInterface* table = view->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 29);
+    ASSERT_EQ(table->columnCount(), 3);
+
+    const auto text = [table](int row, int column) {
+        return table->cellAt(row, column)->text(QAccessible::Name);
+    };
+    const auto rowHeader = [table](int row) {
+        const QList<QAccessibleInterface*> headers =
+            table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
+        return headers.size() == 1 ? headers.front()->text(QAccessible::Name) : QString();
+    };
+    const QStringList methods{QStringLiteral("線形探索法"), QStringLiteral("２分探索法"),
+                              QStringLiteral("ハッシュ表探索")};
+    for (int column = 0; column < 3; ++column) {
+        const QList<QAccessibleInterface*> headers =
+            table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(headers.front()->text(QAccessible::Name), methods.at(column));
+    }
+    const struct {
+        int row;
+        const char* header;
+        const char* cells[3];
+    } rows[] = {
+        {0, "A", {"1", "4", "1"}},           {2, "C", {"3", "3", "1"}},
+        {12, "M", {"13", "1", "1"}},         {25, "Z", {"26", "5", "1"}},
+        {26, "a（無し）", {"27", "5", "1"}}, {27, "平均", {"13.5", "4.0", "1.0"}},
+        {28, "最大", {"26", "5", "1"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.header);
+        EXPECT_EQ(rowHeader(r.row), QString::fromUtf8(r.header));
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(text(r.row, column), QString::fromUtf8(r.cells[column]));
+        }
+    }
+    // Every key row holds plain decimals.
+    for (int row = 0; row < 27; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            bool number = false;
+            const int value = text(row, column).toInt(&number);
+            EXPECT_TRUE(number && QString::number(value) == text(row, column)) << row;
+        }
+    }
+}
+
+// Pixels of exactly this colour in the image.
+int CountPixels(const QImage& image, const QColor& color) {
+    int count = 0;
+    const QRgb wanted = color.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == wanted ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// At the window's own size and at a small and a large one (and again at scale factor 2, see
+// CMakeLists.txt): every label inside the chart, whole and clear of the others, the bars
+// their figures' heights, and each method's colour on screen.
+TEST_F(ComparisonWindowTest, ChartDrawsEveryBarAndClipsNoLabel) {
+    for (const QSize size : {window_->size(), window_->minimumSizeHint(), QSize(1500, 1000)}) {
+        SCOPED_TRACE(QStringLiteral("%1×%2").arg(size.width()).arg(size.height()).toStdString());
+        window_->resize(size);
+        QApplication::processEvents();
+        ProbeChart& chart = Chart();
+        ASSERT_GE(chart.width(), chart.minimumSizeHint().width());
+        ASSERT_GE(chart.height(), chart.minimumSizeHint().height());
+        const QRectF area(QPointF(0, 0), QSizeF(chart.size()));
+        const ProbeChart::Geometry g = chart.LayOut(chart.size());
+
+        QFont bold = chart.font();
+        bold.setBold(true);
+        for (std::size_t i = 0; i < g.texts.size(); ++i) {
+            const ProbeChart::Text& text = g.texts.at(i);
+            SCOPED_TRACE(text.text.toStdString());
+            EXPECT_TRUE(area.contains(text.rect));
+            const QRectF ink =
+                QFontMetricsF(text.bold ? bold : chart.font())
+                    .boundingRect(text.rect, static_cast<int>(text.alignment), text.text);
+            EXPECT_TRUE(area.contains(ink));
+            EXPECT_LE(ink.width(), text.rect.width() + 0.01);
+            for (std::size_t j = i + 1; j < g.texts.size(); ++j) {
+                EXPECT_FALSE(text.rect.intersects(g.texts.at(j).rect))
+                    << g.texts.at(j).text.toStdString();
+            }
+        }
+        for (const QRectF& swatch : g.swatches) {
+            EXPECT_TRUE(area.contains(swatch));
+        }
+        // K: 11, 4 and 1 probes on a 27-probe axis.
+        const std::array<QRectF, 3>& k = g.bars.at(10);
+        for (const auto& [method, probes] : {std::pair{0, 11}, std::pair{1, 4}, std::pair{2, 1}}) {
+            EXPECT_NEAR(k.at(method).height(), g.plot.height() * probes / 27, 0.01);
+            EXPECT_DOUBLE_EQ(k.at(method).bottom(), g.plot.bottom());
+        }
+
+        const QImage shot = chart.grab().toImage();
+        EXPECT_EQ(shot.size(), (QSizeF(chart.size()) * chart.devicePixelRatioF()).toSize());
+        for (const SearchMethod method : kSearchMethods) {
+            EXPECT_GT(CountPixels(shot, ProbeChart::MethodColor(method)), 100)
+                << MethodName(method);
+        }
+    }
+}
+
+TEST_F(ComparisonWindowTest, SavesTheGraphAsPngOrSaysWhyNot) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString good = folder.filePath(QStringLiteral("graph.png"));
+    EXPECT_TRUE(window_->SaveGraph(good));
+    QImageReader reader(good);
+    EXPECT_EQ(reader.format(), "png");
+    const QImage saved = reader.read();
+    const qreal ratio = std::max(Chart().devicePixelRatioF(), 2.0);
+    EXPECT_EQ(saved.size(), (QSizeF(Chart().size()) * ratio).toSize());
+    EXPECT_GT(CountPixels(saved, ProbeChart::MethodColor(SearchMethod::Hash)), 100);
+
+    const QString bad = folder.filePath(QStringLiteral("no such folder/graph.png"));
+    PromptDriver driver;
+    EXPECT_FALSE(window_->SaveGraph(bad));
+    ASSERT_EQ(driver.Texts().size(), 1);
+    EXPECT_TRUE(driver.Texts().front().startsWith(QStringLiteral("画像を保存できませんでした。")));
+    EXPECT_TRUE(driver.Texts().front().contains(bad));
+    EXPECT_FALSE(QFileInfo::exists(bad));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("graph.png")});
+}
+
+TEST_F(ComparisonWindowTest, CopiesTheSelectedRowsOrTheWholeTable) {
+    QAction* copy = Table().actions().value(0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), QStringLiteral("コピー"));
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    Table().selectRow(10);
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\t線形探索法\t２分探索法\tハッシュ表探索\nK\t11\t4\t1\n"));
+
+    Table().clearSelection();
+    copy->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 31);  // the headers, 29 rows, and the last line's end
+    EXPECT_EQ(lines.at(27), QStringLiteral("a（無し）\t27\t5\t1"));
+    EXPECT_EQ(lines.at(28), QStringLiteral("平均\t13.5\t4.0\t1.0"));
+}
+
+TEST_F(ComparisonWindowTest, EscapeAndCloseDestroyTheWindow) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window_.isNull());
+
+    window_ = new ComparisonWindow(lastKey_, &owner_);
+    window_->show();
+    Child<QPushButton>(*window_, "close").click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window_.isNull());
+}
+
+// The window as the main window opens it, with searches run on the main window.
+class ComparisonFromMainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void Search(const QString& key, const char* button) {
+        Child<QLineEdit>(*form_, "Text1").setText(key);
+        const PromptDriver driver;
+        QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
+    }
+
+    ComparisonWindow* Open() {
+        Child<QAction>(*form_, "sub3_2").trigger();
+        auto* window = form_->findChild<ComparisonWindow*>();
+        EXPECT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    // The marked key as the chart and the table show it; empty when nothing is marked.
+    static QString MarkedKey(const ComparisonWindow& window) {
+        const auto& chart = Child<ProbeChart>(window, "ProbeChart");
+        const auto& table = Child<QTableWidget>(window, "table");
+        const QModelIndexList selected = table.selectionModel()->selectedRows();
+        const QString tableKey = selected.size() == 1
+                                     ? table.verticalHeaderItem(selected.front().row())->text()
+                                     : QString();
+        const QString chartKey =
+            chart.Mark() ? table.verticalHeaderItem(static_cast<int>(*chart.Mark()))->text()
+                         : QString();
+        EXPECT_EQ(chartKey, tableKey);
+        return chartKey;
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+TEST_F(ComparisonFromMainWindow, MarksTheLastSearchedKeyAndMovesWithEachSearch) {
+    Search(QStringLiteral("K"), "Command3");
+    ComparisonWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(MarkedKey(*window), QStringLiteral("K"));
+
+    // Drawn: K's group is highlighted behind its bars, J's is not.
+    auto& chart = Child<ProbeChart>(*window, "ProbeChart");
+    const ProbeChart::Geometry g = chart.LayOut(chart.size());
+    const QImage shot = chart.grab().toImage();
+    const auto pixel = [&](std::size_t group) {
+        const QPointF point(g.groups.at(group).center().x(), g.plot.top() + 3);
+        return shot.pixelColor((point * chart.devicePixelRatioF()).toPoint());
+    };
+    EXPECT_NE(pixel(10), pixel(9));
+    EXPECT_EQ(pixel(9), chart.palette().color(QPalette::Base));
+
+    Search(QStringLiteral("a"), "Command2");
+    EXPECT_EQ(MarkedKey(*window), QStringLiteral("a（無し）"));
+    Search(QStringLiteral("1"), "Command1");
+    EXPECT_EQ(MarkedKey(*window), QString());
+    Search(QStringLiteral("C"), "Command1");
+    EXPECT_EQ(MarkedKey(*window), QStringLiteral("C"));
+
+    // Chosen again, the item brings the same window forward.
+    EXPECT_EQ(Open(), window);
+    EXPECT_EQ(form_->findChildren<ComparisonWindow*>().size(), 1);
+}
+
+// Measuring runs the searches elsewhere: the main window's table and counter stay as they
+// were, and no search is marked (the mark test above also sees K survive the measuring).
+TEST_F(ComparisonFromMainWindow, OpeningChangesNothingOnTheMainWindow) {
+    ComparisonWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(MarkedKey(*window), QString());
+    EXPECT_EQ(Child<QLabel>(*form_, "Label3").text(), QString());
+    EXPECT_EQ(Child<QLabel>(*form_, "Label2_27").text(), QStringLiteral("["));
+}
+
+}  // namespace
+}  // namespace quorvane

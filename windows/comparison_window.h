@@ -1,0 +1,61 @@
+#pragma once
+
+// The comparison window, "探索回数の比較": how many probes each method makes for every key,
+// as a grouped bar chart and as a table, with the key of the last search marked in both. The
+// figures are measured when the window is made, by running the searches on a silent display;
+// the main window makes it on first use only and it destroys itself when closed.
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "probe_counts.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace quorvane {
+
+class LastSearchKey;
+class ProbeChart;
+
+class ComparisonWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Also the menu item's text.
+    static inline const QString kCaption = QStringLiteral("探索回数の比較");
+
+    // Marks lastKey's key, now and whenever a search starts.
+    ComparisonWindow(LastSearchKey& lastKey, QWidget* parent);
+
+    // Writes the graph to a PNG file, whole or not at all; says what failed in a message box.
+    bool SaveGraph(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void SaveButton_Click();
+    void CopyTable();
+
+private:
+    void MakeTable();
+    [[nodiscard]] QString Summary() const;
+    void Mark(const std::string& key);
+
+    std::vector<KeyProbes> rows_;
+
+    // In the order they appear on screen.
+    QTabWidget* tabs_;
+    ProbeChart* chart_;
+    QTableWidget* table_;
+    QLabel* summary_;
+    QPushButton* save_;
+    QPushButton* close_;
+};
+
+}  // namespace quorvane

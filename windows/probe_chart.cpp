@@ -1,0 +1,436 @@
+#include "probe_chart.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "method_names.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+enum class Hatch : std::uint8_t { None, Diagonal, Horizontal };
+
+// How a method's bars look: the colours are Okabe and Ito's, told apart by most colour-blind
+// readers, and each method has a fill pattern of its own as well.
+struct MethodStyle {
+    QColor color;
+    Hatch hatch;
+    const char* hatchName;  // for the chart's description
+};
+
+MethodStyle StyleOf(SearchMethod method) {
+    switch (method) {
+        case SearchMethod::Binary:
+            return {QColor(230, 159, 0), Hatch::Diagonal, "斜線"};
+        case SearchMethod::Hash:
+            return {QColor(0, 158, 115), Hatch::Horizontal, "横線"};
+        case SearchMethod::Linear:
+            break;
+    }
+    return {QColor(0, 114, 178), Hatch::None, "塗りつぶし"};
+}
+
+const QString kAxisTitle = QStringLiteral("探索回数");
+const QString kKeyAxisTitle = QStringLiteral("探索文字");
+const QString kAccessibleName = QStringLiteral("探索回数のグラフ");
+
+// The probe axis runs from 0 to the most a search can take: the linear scan into the sentinel.
+constexpr int kMostProbes = kSentinelAddress;
+// Grid steps that divide the axis evenly, finest first.
+constexpr std::array kTickSteps{1, 3, 9, 27};
+// A group's bars fill this share of its width; the rest keeps the groups apart.
+constexpr qreal kBarsShare = 0.8;
+// The gap before the keys that are not stored, in group widths.
+constexpr qreal kSeparatorGroups = 0.5;
+// Bars need this many pixels to show their pattern.
+constexpr qreal kMinimumBarWidth = 5;
+// Hatch lines: their width and distance, in pixels.
+constexpr qreal kHatchWidth = 1.5;
+constexpr qreal kHatchSpacing = 4.5;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString MethodText(SearchMethod method) {
+    return FromUtf8(MethodName(method));
+}
+
+// Rounds a rectangle's edges to whole device pixels, so that fills have no blurred edge.
+QRectF Snap(const QRectF& rect, qreal ratio) {
+    const auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
+    return QRectF(QPointF(snap(rect.left()), snap(rect.top())),
+                  QPointF(snap(rect.right()), snap(rect.bottom())));
+}
+
+// The colour a share of the way from one colour to another.
+QColor Blend(const QColor& from, const QColor& to, qreal share) {
+    return QColor::fromRgbF(
+        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// A bar or a legend swatch: an outline in the text colour, the method's colour inside, and its
+// pattern cut out in the background colour.
+void DrawBar(QPainter& painter, const QRectF& rect, SearchMethod method, const QPalette& palette,
+             qreal ratio) {
+    const QRectF outer = Snap(rect, ratio);
+    if (outer.height() <= 0 || outer.width() <= 0) {
+        return;
+    }
+    const MethodStyle style = StyleOf(method);
+    painter.fillRect(outer, palette.color(QPalette::Text));
+    const QRectF inner = Snap(outer.adjusted(1, 1, -1, -1), ratio);
+    if (inner.height() <= 0 || inner.width() <= 0) {
+        return;
+    }
+    painter.fillRect(inner, style.color);
+    if (style.hatch == Hatch::None) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(inner);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::Base), kHatchWidth, Qt::SolidLine, Qt::FlatCap));
+    // Lines start from the bar's foot, so that bars of one method show the same stripes.
+    if (style.hatch == Hatch::Diagonal) {
+        const qreal rise = inner.height();
+        for (qreal x = inner.left() - rise; x < inner.right(); x += kHatchSpacing) {
+            painter.drawLine(QPointF(x, inner.bottom()), QPointF(x + rise, inner.top()));
+        }
+    } else {
+        for (qreal y = inner.bottom() - kHatchSpacing / 2; y > inner.top(); y -= kHatchSpacing) {
+            painter.drawLine(QPointF(inner.left(), y), QPointF(inner.right(), y));
+        }
+    }
+    painter.restore();
+}
+
+// The room a line of text needs as drawText lays it out: its advance, widened where a glyph
+// overhangs it.
+qreal TextWidth(const QFontMetricsF& metrics, const QString& text) {
+    return std::ceil(std::max(metrics.horizontalAdvance(text),
+                              metrics.boundingRect(QRectF(), Qt::AlignLeft, text).width()));
+}
+
+// The room a key's label needs: plain, and bold when it is marked.
+qreal KeyWidth(const QFont& font, const QString& key) {
+    QFont bold = font;
+    bold.setBold(true);
+    return std::max(TextWidth(QFontMetricsF(font), key), TextWidth(QFontMetricsF(bold), key));
+}
+
+// The text's rectangle centred on x, kept within the given left and right.
+QRectF CentredOn(qreal x, qreal top, qreal width, qreal height, qreal left, qreal right) {
+    const qreal start = std::clamp(x - width / 2, left, std::max(left, right - width));
+    return {start, top, width, height};
+}
+
+}  // namespace
+
+QString KeyLabel(const KeyProbes& row) {
+    const QString key = QString::fromStdString(row.key);
+    return row.stored ? key : key + kNotStoredNote;
+}
+
+QColor ProbeChart::MethodColor(SearchMethod method) {
+    return StyleOf(method).color;
+}
+
+ProbeChart::ProbeChart(std::vector<KeyProbes> rows, QWidget* parent)
+    : QWidget(parent), rows_(std::move(rows)) {
+    setObjectName(QStringLiteral("ProbeChart"));
+    // Reachable by Tab, so that a screen reader says what the chart shows.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(kAccessibleName);
+    setAccessibleDescription(Description());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ProbeChart::SetMark(std::optional<std::size_t> row) {
+    if (row && *row >= rows_.size()) {
+        row.reset();
+    }
+    if (row == mark_) {
+        return;
+    }
+    mark_ = row;
+    setAccessibleDescription(Description());
+    update();
+}
+
+QString ProbeChart::Description() const {
+    QStringList bars;
+    for (const SearchMethod method : kSearchMethods) {
+        bars << QStringLiteral("%1（%2）")
+                    .arg(MethodText(method), QString::fromUtf8(StyleOf(method).hatchName));
+    }
+    QString text =
+        QStringLiteral("横軸は探索文字、縦軸は探索回数（0〜%1 回）。文字ごとに %2 の棒。")
+            .arg(kMostProbes)
+            .arg(bars.join(QStringLiteral("、")));
+    if (!rows_.empty()) {
+        text +=
+            QStringLiteral("文字は %1〜%2").arg(KeyLabel(rows_.front()), KeyLabel(rows_.back()));
+        text += QStringLiteral("。数値は「表」のタブで読めます。");
+    }
+    if (mark_) {
+        text += QStringLiteral("最後に探索した文字「%1」を強調しています。")
+                    .arg(QString::fromStdString(rows_.at(*mark_).key));
+    }
+    return text;
+}
+
+qreal ProbeChart::MinimumGroupWidth() const {
+    qreal widest = 0;
+    for (const KeyProbes& row : rows_) {
+        widest = std::max(widest, KeyWidth(font(), QString::fromStdString(row.key)));
+    }
+    const qreal room = QFontMetricsF(font()).height() / 2;
+    return std::max(widest + room, kMinimumBarWidth * kSearchMethods.size() / kBarsShare);
+}
+
+ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetricsF metrics(font());
+    const QFontMetricsF bold(boldFont);
+    const qreal line = std::ceil(metrics.height());
+    const qreal pad = std::round(line / 2);
+    const qreal gap = std::round(line / 4);
+    const qreal tick = std::round(line / 3);
+    const qreal right = size.width() - pad;
+    Geometry g;
+
+    // The legend, flowing over as many rows as the width needs.
+    const QSizeF swatch(std::round(line * 1.6), std::round(line * 0.8));
+    qreal x = pad;
+    qreal y = pad;
+    for (const SearchMethod method : kSearchMethods) {
+        const QString name = MethodText(method);
+        const qreal width = swatch.width() + gap + TextWidth(metrics, name);
+        if (x > pad && x + width > right) {
+            x = pad;
+            y += line + gap;
+        }
+        g.swatches.at(MethodIndex(method)) =
+            QRectF(QPointF(x, y + (line - swatch.height()) / 2), swatch);
+        g.texts.push_back({name,
+                           QRectF(x + swatch.width() + gap, y, width - swatch.width() - gap, line),
+                           false, Qt::AlignLeft | Qt::AlignVCenter});
+        x += width + line;
+    }
+    y += line + 2 * gap;
+    g.texts.push_back({kAxisTitle, QRectF(pad, y, TextWidth(metrics, kAxisTitle), line), false,
+                       Qt::AlignLeft | Qt::AlignVCenter});
+    y += line + gap;
+
+    // The plot: tick labels on its left, key labels (two lines) and the axis title below.
+    const qreal tickLabelWidth = TextWidth(metrics, QString::number(kMostProbes));
+    const qreal top = y + line / 2;  // room for half the top tick's label
+    const qreal keysTop = size.height() - pad - line - gap - 2 * line;
+    g.plot = QRectF(QPointF(pad + tickLabelWidth + gap + tick, top),
+                    QPointF(right, keysTop - gap - tick));
+
+    // Ticks no closer than a line apart.
+    const qreal perProbe = g.plot.height() / kMostProbes;
+    int step = kTickSteps.back();
+    for (const int candidate : kTickSteps) {
+        if (candidate * perProbe >= line * 1.2) {
+            step = candidate;
+            break;
+        }
+    }
+    const auto yOf = [&](int probes) { return g.plot.bottom() - probes * perProbe; };
+    for (int probes = 0; probes <= kMostProbes; probes += step) {
+        g.ticks.push_back(probes);
+        g.texts.push_back({QString::number(probes),
+                           QRectF(pad, yOf(probes) - line / 2, tickLabelWidth, line), false,
+                           Qt::AlignRight | Qt::AlignVCenter});
+    }
+
+    // The groups, with a gap before the first key that is not stored.
+    const auto firstAbsent =
+        std::ranges::find_if(rows_, [](const KeyProbes& r) { return !r.stored; });
+    const bool separated = firstAbsent != rows_.begin() && firstAbsent != rows_.end();
+    const qreal places = static_cast<qreal>(rows_.size()) + (separated ? kSeparatorGroups : 0);
+    const qreal unit = g.plot.width() / std::max<qreal>(places, 1);
+    const qreal barWidth = unit * kBarsShare / kSearchMethods.size();
+    const std::size_t absentIndex = firstAbsent - rows_.begin();
+    if (separated) {
+        g.separator = g.plot.left() + unit * (absentIndex + kSeparatorGroups / 2);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const KeyProbes& row = rows_.at(i);
+        const qreal left =
+            g.plot.left() + unit * (i + (separated && i >= absentIndex ? kSeparatorGroups : 0));
+        const qreal centre = left + unit / 2;
+        g.groups.push_back(
+            QRectF(QPointF(left, g.plot.top()), QPointF(left + unit, keysTop + line)));
+        std::array<QRectF, 3> bars;
+        for (const SearchMethod method : kSearchMethods) {
+            const std::size_t m = MethodIndex(method);
+            const qreal barLeft = left + unit * (1 - kBarsShare) / 2 + barWidth * m;
+            const int probes = std::clamp(row.probes.at(m), 0, kMostProbes);
+            bars.at(m) =
+                QRectF(QPointF(barLeft, yOf(probes)), QPointF(barLeft + barWidth, g.plot.bottom()));
+        }
+        g.bars.push_back(bars);
+        const QString key = QString::fromStdString(row.key);
+        const qreal keyWidth = KeyWidth(font(), key);
+        g.texts.push_back(
+            {key, CentredOn(centre, keysTop, keyWidth, line, pad, right), mark_ == i});
+        if (!row.stored) {
+            g.texts.push_back(
+                {kNotStoredNote, CentredOn(centre, keysTop + line,
+                                           TextWidth(metrics, kNotStoredNote), line, pad, right)});
+        }
+    }
+    const qreal titleWidth = TextWidth(metrics, kKeyAxisTitle);
+    g.texts.push_back({kKeyAxisTitle, CentredOn(g.plot.center().x(), keysTop + 2 * line + gap,
+                                                titleWidth, line, pad, right)});
+    return g;
+}
+
+void ProbeChart::Paint(QPainter& painter, QSizeF size) const {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPalette& colors = palette();
+    const QColor text = colors.color(QPalette::Text);
+    const QColor base = colors.color(QPalette::Base);
+    const Geometry g = LayOut(size);
+
+    painter.fillRect(QRectF(QPointF(0, 0), size), base);
+    if (mark_) {
+        QColor band = colors.color(QPalette::Highlight);
+        band.setAlphaF(0.25F);
+        painter.fillRect(Snap(g.groups.at(*mark_), ratio), band);
+    }
+
+    // Grid lines, the separator and the axes: one pixel wide, on whole pixels.
+    const qreal pixel = std::max(1.0, std::floor(ratio)) / ratio;
+    const QColor grid = Blend(base, text, 0.25);
+    for (const int probes : g.ticks) {
+        const qreal y = g.plot.bottom() - probes * g.plot.height() / kMostProbes;
+        const qreal tick = std::round(QFontMetricsF(font()).height() / 3);
+        painter.fillRect(Snap(QRectF(g.plot.left() - tick, y, tick, pixel), ratio), text);
+        painter.fillRect(Snap(QRectF(g.plot.left(), y, g.plot.width(), pixel), ratio), grid);
+    }
+    if (g.separator) {
+        painter.save();
+        QPen dashed(Blend(base, text, 0.5), 1, Qt::DashLine);
+        dashed.setCosmetic(true);
+        painter.setPen(dashed);
+        const qreal x = Snap(QRectF(*g.separator, 0, 0, 0), ratio).left() + pixel / 2;
+        painter.drawLine(QPointF(x, g.plot.top()), QPointF(x, g.plot.bottom()));
+        painter.restore();
+    }
+
+    for (const std::array<QRectF, 3>& bars : g.bars) {
+        for (const SearchMethod method : kSearchMethods) {
+            DrawBar(painter, bars.at(MethodIndex(method)), method, colors, ratio);
+        }
+    }
+    for (const SearchMethod method : kSearchMethods) {
+        DrawBar(painter, g.swatches.at(MethodIndex(method)), method, colors, ratio);
+    }
+    painter.fillRect(Snap(QRectF(g.plot.left(), g.plot.top(), pixel, g.plot.height()), ratio),
+                     text);
+    painter.fillRect(Snap(QRectF(g.plot.left(), g.plot.bottom(), g.plot.width(), pixel), ratio),
+                     text);
+
+    QFont bold = font();
+    bold.setBold(true);
+    for (const Text& label : g.texts) {
+        painter.setFont(label.bold ? bold : font());
+        if (label.bold) {
+            // The marked key: its label boxed in the highlight colour.
+            const qreal margin = std::round(QFontMetricsF(font()).height() / 6);
+            const QRectF box = label.rect.adjusted(-margin, 0, margin, 0);
+            QPainterPath path;
+            path.addRoundedRect(box, margin, margin);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(path, colors.color(QPalette::Highlight));
+            painter.restore();
+            painter.setPen(colors.color(QPalette::HighlightedText));
+        } else {
+            painter.setPen(text);
+        }
+        painter.drawText(label.rect, static_cast<int>(label.alignment), label.text);
+    }
+}
+
+void ProbeChart::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    Paint(painter, size());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Base);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+}
+
+QImage ProbeChart::Image(qreal devicePixelRatio) const {
+    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    Paint(painter, size());
+    return image;
+}
+
+bool ProbeChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Geometry g = LayOut(size());
+        for (std::size_t i = 0; i < g.groups.size(); ++i) {
+            if (g.groups.at(i).contains(help->pos())) {
+                QStringList figures;
+                for (const SearchMethod method : kSearchMethods) {
+                    figures << QStringLiteral("%1 %2 回")
+                                   .arg(MethodText(method))
+                                   .arg(rows_.at(i).probes.at(MethodIndex(method)));
+                }
+                QToolTip::showText(help->globalPos(),
+                                   KeyLabel(rows_.at(i)) + QStringLiteral(": ") +
+                                       figures.join(QStringLiteral("、")),
+                                   this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QSize ProbeChart::sizeHint() const {
+    const qreal line = QFontMetricsF(font()).height();
+    const qreal places = static_cast<qreal>(rows_.size()) + kSeparatorGroups;
+    return QSize(static_cast<int>(std::ceil(places * MinimumGroupWidth() * 1.6 + line * 4)),
+                 static_cast<int>(std::ceil(line * 30)));
+}
+
+QSize ProbeChart::minimumSizeHint() const {
+    const QFontMetricsF metrics(font());
+    const qreal line = std::ceil(metrics.height());
+    const qreal places = static_cast<qreal>(rows_.size()) + kSeparatorGroups;
+    const qreal left = TextWidth(metrics, QString::number(kMostProbes)) + line * 1.5;
+    // Legend, axis title, a plot at least eight lines high, the key labels and the axis title.
+    return QSize(static_cast<int>(std::ceil(left + places * MinimumGroupWidth() + line)),
+                 static_cast<int>(std::ceil(line * 16)));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "probe_counts.h"
+
+class QPainter;
+
+namespace quorvane {
+
+// What follows a key that the table does not hold, wherever the key is shown.
+inline const QString kNotStoredNote = QStringLiteral("（無し）");
+
+// A key as the comparison shows it: "K", or "a（無し）" for a key that is not stored.
+QString KeyLabel(const KeyProbes& row);
+
+// The comparison as a grouped bar chart: a group per key along the bottom, a bar per method in
+// each, probes up the side, and a legend. Methods differ in colour and in fill pattern. It is
+// drawn in vectors, snapped to device pixels, at whatever size and scale factor the widget
+// has; background, text and grid take the palette's colours, so it reads under light and dark
+// themes alike.
+class ProbeChart : public QWidget {
+    Q_OBJECT
+
+public:
+    ProbeChart(std::vector<KeyProbes> rows, QWidget* parent);
+
+    // Highlights one key's group (an index into the rows), or none.
+    void SetMark(std::optional<std::size_t> row);
+    [[nodiscard]] std::optional<std::size_t> Mark() const { return mark_; }
+
+    // A text and the rectangle it is drawn in.
+    struct Text {
+        QString text;
+        QRectF rect;
+        bool bold = false;
+        Qt::Alignment alignment = Qt::AlignCenter;
+    };
+    // Where everything goes at a size, in the widget's font.
+    struct Geometry {
+        QRectF plot;                                         // inside the two axes
+        std::vector<QRectF> groups;                          // a key's column, bars and label
+        std::vector<std::array<QRectF, 3>> bars;             // per key, by method
+        std::array<QRectF, kSearchMethods.size()> swatches;  // the legend's, by method
+        std::vector<int> ticks;                              // probe counts with a grid line
+        std::optional<qreal> separator;  // x of the line before the keys not stored
+        std::vector<Text> texts;
+    };
+    [[nodiscard]] Geometry LayOut(QSizeF size) const;
+
+    // The chart at the widget's size, at a device pixel ratio: what "画像を保存..." writes.
+    [[nodiscard]] QImage Image(qreal devicePixelRatio) const;
+
+    // A method's bar colour.
+    static QColor MethodColor(SearchMethod method);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Paint(QPainter& painter, QSizeF size) const;
+    // The width at which every group still has room for its bars and its label.
+    [[nodiscard]] qreal MinimumGroupWidth() const;
+    [[nodiscard]] QString Description() const;
+
+    std::vector<KeyProbes> rows_;
+    std::optional<std::size_t> mark_;
+};
+
+}  // namespace quorvane
