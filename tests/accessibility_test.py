@@ -127,6 +127,23 @@ def main(program):
         assert buttons == ["コピー", "保存...", "クリア", "閉じる"], buttons
         press(find(record, "push button", "閉じる"))
 
+        # The comparison: a chart that says what it shows, and a table with headers, the
+        # last key's row selected.
+        press(find(window, "menu item", "探索回数の比較"))
+        comparison = wait_for("the comparison window", lambda: find(app, "dialog", "探索回数の比較"))
+        tabs = [t.name for t in descendants(comparison) if t.getRoleName() == "page tab"]
+        assert tabs == ["グラフ", "表"], tabs
+        chart = find(comparison, "chart", "探索回数のグラフ")
+        assert chart is not None, "the chart is not a named chart"
+        assert "最後に探索した文字「M」" in chart.description, chart.description
+        table = find(comparison, "table", "探索回数の表").queryTable()
+        assert (table.nRows, table.nColumns) == (29, 3), (table.nRows, table.nColumns)
+        assert table.getColumnDescription(1) == "２分探索法", table.getColumnDescription(1)
+        assert table.getRowDescription(12) == "M", table.getRowDescription(12)
+        assert table.getAccessibleAt(12, 1).name == "1"
+        assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
+        press(find(comparison, "push button", "閉じる"))
+
         press(find(window, "push button", "終了"))
         answer(app, "プログラムを終了します")
         status = process.wait(timeout=TIMEOUT)

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -66,8 +65,9 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
-    : QWidget(parent, Qt::Window), rows_(MeasureProbes()) {
+    : QDialog(parent), rows_(MeasureProbes()) {
     setObjectName(QStringLiteral("ComparisonWindow"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
 
@@ -94,6 +94,9 @@ ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
     save_->setAccessibleDescription(QStringLiteral("グラフを PNG 画像のファイルに保存します"));
     close_ = new QPushButton(kCloseButton, this);
     close_->setObjectName(QStringLiteral("close"));
+    // Enter in the table is no reason to save or close.
+    save_->setAutoDefault(false);
+    close_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, &ComparisonWindow::SaveButton_Click);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -261,14 +264,6 @@ bool ComparisonWindow::SaveGraph(const QString& path) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return false;
-}
-
-void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@
 // the main window makes it on first use only and it destroys itself when closed.
 
 #include <QString>
-#include <QWidget>
+#include <QDialog>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,8 @@ namespace quorvane {
 class LastSearchKey;
 class ProbeChart;
 
-class ComparisonWindow : public QWidget {
+// A modeless dialog, so that it reads as a window of its own and Esc closes it.
+class ComparisonWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -34,9 +35,6 @@ public:
 
     // Writes the graph to a PNG file, whole or not at all; says what failed in a message box.
     bool SaveGraph(const QString& path);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void SaveButton_Click();

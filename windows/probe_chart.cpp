@@ -1,5 +1,7 @@
 #include "probe_chart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -136,6 +138,15 @@ QRectF CentredOn(qreal x, qreal top, qreal width, qreal height, qreal left, qrea
     return {start, top, width, height};
 }
 
+// Screen readers hear the chart as a chart, not as a blank pane.
+QAccessibleInterface* ChartAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(ProbeChart::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString KeyLabel(const KeyProbes& row) {
@@ -149,6 +160,8 @@ QColor ProbeChart::MethodColor(SearchMethod method) {
 
 ProbeChart::ProbeChart(std::vector<KeyProbes> rows, QWidget* parent)
     : QWidget(parent), rows_(std::move(rows)) {
+    static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("ProbeChart"));
     // Reachable by Tab, so that a screen reader says what the chart shows.
     setFocusPolicy(Qt::StrongFocus);
