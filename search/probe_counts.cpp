@@ -18,9 +18,7 @@ class SilentDisplay final : public SearchDisplay {
 public:
     explicit SilentDisplay(std::string_view key) : key_(key) {}
 
-    void SetAddressColor(int address, CellColor color) override {
-        table_.SetColor(address, color);
-    }
+    void SetAddressColor(int address, CellColor color) override { table_.SetColor(address, color); }
     [[nodiscard]] std::string GetLetter(int address) const override {
         return table_.Letter(address);
     }
@@ -107,10 +105,12 @@ std::array<MethodSummary, kSearchMethods.size()> Summarize(const std::vector<Key
         for (const KeyProbes& row : rows) {
             if (row.stored) {
                 total += row.probes.at(method);
-                summaries.at(method).max = std::max(summaries.at(method).max, row.probes.at(method));
+                summaries.at(method).max =
+                    std::max(summaries.at(method).max, row.probes.at(method));
             }
         }
-        summaries.at(method).mean = stored == 0 ? 0.0 : static_cast<double>(total) / stored;
+        summaries.at(method).mean =
+            stored == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(stored);
     }
     return summaries;
 }

@@ -45,6 +45,11 @@ QString MethodText(SearchMethod method) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// A mean to one decimal place: "13.5", "4.0".
+QString MeanText(double mean) {
+    return QString::number(mean, 'f', 1);
+}
+
 // 「線形探索法 13.5 回、２分探索法 4.0 回、ハッシュ表探索 1.0 回」
 QString PerMethod(const std::array<QString, kSearchMethods.size()>& figures) {
     QStringList parts;
@@ -53,6 +58,19 @@ QString PerMethod(const std::array<QString, kSearchMethods.size()>& figures) {
             << QStringLiteral("%1 %2 回").arg(MethodText(method), figures.at(MethodIndex(method)));
     }
     return parts.join(QStringLiteral("、"));
+}
+
+// Writes the image whole or not at all; what failed, or nothing.
+QString WritePng(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return kNotPng;
+    }
+    return file.commit() ? QString() : file.errorString();
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -65,7 +83,7 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
-    : QDialog(parent), rows_(MeasureProbes()) {
+    : QDialog(parent), rows_(MeasureProbes()), summaries_(Summarize(rows_)) {
     setObjectName(QStringLiteral("ComparisonWindow"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -122,7 +140,6 @@ ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
 }
 
 void ComparisonWindow::MakeTable() {
-    const auto summaries = Summarize(rows_);
     const int keyRows = static_cast<int>(rows_.size());
     table_ = new QTableWidget(keyRows + 2, static_cast<int>(kSearchMethods.size()), tabs_);
     table_->setObjectName(QStringLiteral("table"));
@@ -152,8 +169,8 @@ void ComparisonWindow::MakeTable() {
     }
     for (const SearchMethod method : kSearchMethods) {
         const int column = static_cast<int>(MethodIndex(method));
-        const MethodSummary& summary = summaries.at(MethodIndex(method));
-        table_->setItem(keyRows, column, Cell(QString::number(summary.mean, 'f', 1)));
+        const MethodSummary& summary = summaries_.at(MethodIndex(method));
+        table_->setItem(keyRows, column, Cell(MeanText(summary.mean)));
         table_->setItem(keyRows + 1, column, Cell(QString::number(summary.max)));
     }
 
@@ -166,12 +183,11 @@ void ComparisonWindow::MakeTable() {
 }
 
 QString ComparisonWindow::Summary() const {
-    const auto summaries = Summarize(rows_);
     std::array<QString, kSearchMethods.size()> means;
     std::array<QString, kSearchMethods.size()> maxima;
-    for (std::size_t m = 0; m < summaries.size(); ++m) {
-        means.at(m) = QString::number(summaries.at(m).mean, 'f', 1);
-        maxima.at(m) = QString::number(summaries.at(m).max);
+    for (std::size_t m = 0; m < summaries_.size(); ++m) {
+        means.at(m) = MeanText(summaries_.at(m).mean);
+        maxima.at(m) = QString::number(summaries_.at(m).max);
     }
     QString stored;
     const auto first = std::ranges::find_if(rows_, &KeyProbes::stored);
@@ -243,17 +259,7 @@ void ComparisonWindow::SaveButton_Click() {
 bool ComparisonWindow::SaveGraph(const QString& path) {
     // As sharp as on this screen, and never coarser than twice the design size.
     const qreal ratio = std::max(devicePixelRatioF(), 2.0);
-    const QImage image = chart_->Image(ratio);
-    QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (!image.save(&file, "PNG")) {
-        error = kNotPng;
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    }
+    const QString error = WritePng(chart_->Image(ratio), path);
     if (error.isEmpty()) {
         return true;
     }

@@ -5,8 +5,9 @@
 // figures are measured when the window is made, by running the searches on a silent display;
 // the main window makes it on first use only and it destroys itself when closed.
 
-#include <QString>
 #include <QDialog>
+#include <QString>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     void Mark(const std::string& key);
 
     std::vector<KeyProbes> rows_;
+    std::array<MethodSummary, kSearchMethods.size()> summaries_;
 
     // In the order they appear on screen.
     QTabWidget* tabs_;

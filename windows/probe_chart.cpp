@@ -107,11 +107,15 @@ void DrawBar(QPainter& painter, const QRectF& rect, SearchMethod method, const Q
     // Lines start from the bar's foot, so that bars of one method show the same stripes.
     if (style.hatch == Hatch::Diagonal) {
         const qreal rise = inner.height();
-        for (qreal x = inner.left() - rise; x < inner.right(); x += kHatchSpacing) {
+        const int lines = static_cast<int>(std::ceil((inner.width() + rise) / kHatchSpacing));
+        for (int i = 0; i < lines; ++i) {
+            const qreal x = inner.left() - rise + i * kHatchSpacing;
             painter.drawLine(QPointF(x, inner.bottom()), QPointF(x + rise, inner.top()));
         }
     } else {
-        for (qreal y = inner.bottom() - kHatchSpacing / 2; y > inner.top(); y -= kHatchSpacing) {
+        const int lines = static_cast<int>(std::ceil(inner.height() / kHatchSpacing - 0.5));
+        for (int i = 0; i < lines; ++i) {
+            const qreal y = inner.bottom() - kHatchSpacing / 2 - i * kHatchSpacing;
             painter.drawLine(QPointF(inner.left(), y), QPointF(inner.right(), y));
         }
     }
@@ -214,16 +218,14 @@ qreal ProbeChart::MinimumGroupWidth() const {
 }
 
 ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
-    QFont boldFont = font();
-    boldFont.setBold(true);
     const QFontMetricsF metrics(font());
-    const QFontMetricsF bold(boldFont);
     const qreal line = std::ceil(metrics.height());
     const qreal pad = std::round(line / 2);
     const qreal gap = std::round(line / 4);
     const qreal tick = std::round(line / 3);
     const qreal right = size.width() - pad;
     Geometry g;
+    g.tickLength = tick;
 
     // The legend, flowing over as many rows as the width needs.
     const QSizeF swatch(std::round(line * 1.6), std::round(line * 0.8));
@@ -278,22 +280,25 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
     const bool separated = firstAbsent != rows_.begin() && firstAbsent != rows_.end();
     const qreal places = static_cast<qreal>(rows_.size()) + (separated ? kSeparatorGroups : 0);
     const qreal unit = g.plot.width() / std::max<qreal>(places, 1);
-    const qreal barWidth = unit * kBarsShare / kSearchMethods.size();
+    const qreal barWidth = unit * kBarsShare / static_cast<qreal>(kSearchMethods.size());
     const std::size_t absentIndex = firstAbsent - rows_.begin();
     if (separated) {
-        g.separator = g.plot.left() + unit * (absentIndex + kSeparatorGroups / 2);
+        g.separator =
+            g.plot.left() + unit * (static_cast<qreal>(absentIndex) + kSeparatorGroups / 2);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const KeyProbes& row = rows_.at(i);
         const qreal left =
-            g.plot.left() + unit * (i + (separated && i >= absentIndex ? kSeparatorGroups : 0));
+            g.plot.left() +
+            unit * (static_cast<qreal>(i) + (separated && i >= absentIndex ? kSeparatorGroups : 0));
         const qreal centre = left + unit / 2;
         g.groups.push_back(
             QRectF(QPointF(left, g.plot.top()), QPointF(left + unit, keysTop + line)));
         std::array<QRectF, 3> bars;
         for (const SearchMethod method : kSearchMethods) {
             const std::size_t m = MethodIndex(method);
-            const qreal barLeft = left + unit * (1 - kBarsShare) / 2 + barWidth * m;
+            const qreal barLeft =
+                left + unit * (1 - kBarsShare) / 2 + barWidth * static_cast<qreal>(m);
             const int probes = std::clamp(row.probes.at(m), 0, kMostProbes);
             bars.at(m) =
                 QRectF(QPointF(barLeft, yOf(probes)), QPointF(barLeft + barWidth, g.plot.bottom()));
@@ -334,8 +339,8 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size) const {
     const QColor grid = Blend(base, text, 0.25);
     for (const int probes : g.ticks) {
         const qreal y = g.plot.bottom() - probes * g.plot.height() / kMostProbes;
-        const qreal tick = std::round(QFontMetricsF(font()).height() / 3);
-        painter.fillRect(Snap(QRectF(g.plot.left() - tick, y, tick, pixel), ratio), text);
+        painter.fillRect(Snap(QRectF(g.plot.left() - g.tickLength, y, g.tickLength, pixel), ratio),
+                         text);
         painter.fillRect(Snap(QRectF(g.plot.left(), y, g.plot.width(), pixel), ratio), grid);
     }
     if (g.separator) {

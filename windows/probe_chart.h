@@ -51,6 +51,7 @@ public:
         std::vector<std::array<QRectF, 3>> bars;             // per key, by method
         std::array<QRectF, kSearchMethods.size()> swatches;  // the legend's, by method
         std::vector<int> ticks;                              // probe counts with a grid line
+        qreal tickLength = 0;                                // left of the axis
         std::optional<qreal> separator;  // x of the line before the keys not stored
         std::vector<Text> texts;
     };
