@@ -18,12 +18,15 @@
 #include <memory>
 #include <string>
 
+#include "comparison_window.h"
 #include "design.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
 #include "frm_about.h"
 #include "frm_record.h"
+#include "last_search_key.h"
+#include "probe_chart.h"
 #include "prompt_driver.h"
 #include "search_record.h"
 
@@ -146,6 +149,28 @@ TEST_P(ReadabilityTest, SecondaryWindows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ExpectReadable(*window);
+    }
+}
+
+// The comparison window's controls, and every text its chart draws (the marked key's too).
+TEST_P(ReadabilityTest, ComparisonWindow) {
+    QWidget owner;
+    LastSearchKey lastKey;
+    lastKey.SearchStarted(SearchMethod::Hash, "K");
+    ComparisonWindow window(lastKey, &owner);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ExpectReadable(window);
+
+    auto& chart = *window.findChild<ProbeChart*>();
+    const QImage image = chart.grab().toImage();
+    const qreal ratio = chart.devicePixelRatioF();
+    for (const ProbeChart::Text& text : chart.LayOut(chart.size()).texts) {
+        const QRectF pixels(text.rect.topLeft() * ratio, text.rect.size() * ratio);
+        const Seen seen = Look(image, pixels.toAlignedRect());
+        EXPECT_GE(Contrast(seen.ink, seen.background), 4.5)
+            << text.text.toStdString() << ": " << seen.ink.name().toStdString() << " on "
+            << seen.background.name().toStdString();
     }
 }
 

@@ -370,19 +370,16 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size) const {
     bold.setBold(true);
     for (const Text& label : g.texts) {
         painter.setFont(label.bold ? bold : font());
+        painter.setPen(text);
         if (label.bold) {
-            // The marked key: its label boxed in the highlight colour.
+            // The marked key, on its group's band: bold and framed, in the text colour, which
+            // the band keeps readable (the highlighted-text colour may be too pale on it).
             const qreal margin = std::round(QFontMetricsF(font()).height() / 6);
-            const QRectF box = label.rect.adjusted(-margin, 0, margin, 0);
-            QPainterPath path;
-            path.addRoundedRect(box, margin, margin);
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.fillPath(path, colors.color(QPalette::Highlight));
+            painter.drawRoundedRect(label.rect.adjusted(-margin, 0.5, margin, -0.5), margin,
+                                    margin);
             painter.restore();
-            painter.setPen(colors.color(QPalette::HighlightedText));
-        } else {
-            painter.setPen(text);
         }
         painter.drawText(label.rect, static_cast<int>(label.alignment), label.text);
     }
