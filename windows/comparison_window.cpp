@@ -21,7 +21,6 @@
 
 #include "design.h"
 #include "last_search_key.h"
-#include "method_names.h"
 #include "probe_chart.h"
 
 namespace quorvane {
@@ -40,11 +39,6 @@ const QString kPngFilter = QStringLiteral("PNG 画像 (*.png)");
 const QString kSaveFailed = QStringLiteral("画像を保存できませんでした。");
 const QString kNotPng = QStringLiteral("PNG 形式に変換できませんでした。");
 
-QString MethodText(SearchMethod method) {
-    const std::string_view name = MethodName(method);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 // A mean to one decimal place: "13.5", "4.0".
 QString MeanText(double mean) {
     return QString::number(mean, 'f', 1);
@@ -54,8 +48,8 @@ QString MeanText(double mean) {
 QString PerMethod(const std::array<QString, kSearchMethods.size()>& figures) {
     QStringList parts;
     for (const SearchMethod method : kSearchMethods) {
-        parts
-            << QStringLiteral("%1 %2 回").arg(MethodText(method), figures.at(MethodIndex(method)));
+        parts << QStringLiteral("%1 %2 回")
+                     .arg(design::MethodName(method), figures.at(MethodIndex(method)));
     }
     return parts.join(QStringLiteral("、"));
 }
@@ -151,7 +145,7 @@ void ComparisonWindow::MakeTable() {
 
     QStringList methods;
     for (const SearchMethod method : kSearchMethods) {
-        methods << MethodText(method);
+        methods << design::MethodName(method);
     }
     table_->setHorizontalHeaderLabels(methods);
     QStringList keys;

@@ -4,8 +4,10 @@
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+
 #include <algorithm>
 #include <cmath>
+#include "method_names.h"
 
 namespace quorvane::design {
 
@@ -28,6 +30,11 @@ QFont Gothic(qreal points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QString MethodName(SearchMethod method) {
+    const std::string_view name = quorvane::MethodName(method);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 void SetTextColor(QWidget& widget, const QColor& color) {

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include "search_observer.h"
+
 class QWidget;
 
 namespace quorvane::design {
@@ -61,6 +63,9 @@ inline const QColor kRed{255, 0, 0};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kGrey{128, 128, 128};
 inline const QColor kWhite{255, 255, 255};
+
+// A search method's name, as its button on the main window shows it.
+QString MethodName(SearchMethod method);
 
 // Sets the colour a label draws its text in.
 void SetTextColor(QWidget& widget, const QColor& color);

@@ -21,7 +21,6 @@
 #include "key_edit.h"
 #include "linear_search.h"
 #include "main_menu.h"
-#include "method_names.h"
 
 namespace quorvane {
 namespace {
@@ -85,10 +84,6 @@ public:
     using QWidget::QWidget;
     [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kClientArea); }
 };
-
-QString MethodText(SearchMethod method) {
-    return FromUtf8(MethodName(method));
-}
 
 QLabel* MakeLabel(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -185,9 +180,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
     Label4->setFont(design::Gothic(kCounterPoints));
 
-    Command1 = MakeButton("Command1", MethodText(SearchMethod::Linear), kCommand1, client);
-    Command2 = MakeButton("Command2", MethodText(SearchMethod::Binary), kCommand2, client);
-    Command3 = MakeButton("Command3", MethodText(SearchMethod::Hash), kCommand3, client);
+    Command1 = MakeButton("Command1", design::MethodName(SearchMethod::Linear), kCommand1, client);
+    Command2 = MakeButton("Command2", design::MethodName(SearchMethod::Binary), kCommand2, client);
+    Command3 = MakeButton("Command3", design::MethodName(SearchMethod::Hash), kCommand3, client);
     Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
     Command4->setFont(design::Gothic(kExitPoints));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);

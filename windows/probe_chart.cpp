@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "method_names.h"
+#include "design.h"
 #include "storage_table.h"
 
 namespace quorvane {
@@ -58,14 +58,6 @@ constexpr qreal kMinimumBarWidth = 5;
 // Hatch lines: their width and distance, in pixels.
 constexpr qreal kHatchWidth = 1.5;
 constexpr qreal kHatchSpacing = 4.5;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString MethodText(SearchMethod method) {
-    return FromUtf8(MethodName(method));
-}
 
 // Rounds a rectangle's edges to whole device pixels, so that fills have no blurred edge.
 QRectF Snap(const QRectF& rect, qreal ratio) {
@@ -190,7 +182,7 @@ QString ProbeChart::Description() const {
     QStringList bars;
     for (const SearchMethod method : kSearchMethods) {
         bars << QStringLiteral("%1（%2）")
-                    .arg(MethodText(method), QString::fromUtf8(StyleOf(method).hatchName));
+                    .arg(design::MethodName(method), QString::fromUtf8(StyleOf(method).hatchName));
     }
     QString text =
         QStringLiteral("横軸は探索文字、縦軸は探索回数（0〜%1 回）。文字ごとに %2 の棒。")
@@ -232,7 +224,7 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
     qreal x = pad;
     qreal y = pad;
     for (const SearchMethod method : kSearchMethods) {
-        const QString name = MethodText(method);
+        const QString name = design::MethodName(method);
         const qreal width = swatch.width() + gap + TextWidth(metrics, name);
         if (x > pad && x + width > right) {
             x = pad;
@@ -414,7 +406,7 @@ bool ProbeChart::event(QEvent* event) {
                 QStringList figures;
                 for (const SearchMethod method : kSearchMethods) {
                     figures << QStringLiteral("%1 %2 回")
-                                   .arg(MethodText(method))
+                                   .arg(design::MethodName(method))
                                    .arg(rows_.at(i).probes.at(MethodIndex(method)));
                 }
                 QToolTip::showText(help->globalPos(),
