@@ -21,6 +21,7 @@
 #include "key_edit.h"
 #include "linear_search.h"
 #include "main_menu.h"
+#include "prediction_dialog.h"
 
 namespace quorvane {
 namespace {
@@ -135,6 +136,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
     connect(menu->sub3_1, &QAction::triggered, this, &Form1::sub3_1_Click);
+    connect(menu->sub3_3, &QAction::toggled, this, &Form1::sub3_3_Click);
 
     // The learning tools listen to every search from the start.
     observers_.Add(record_);
@@ -241,6 +243,15 @@ CellLabel& Form1::LetterCell(int address) const {
     return *Label2.at(address - kFirstAddress);
 }
 
+std::optional<int> Form1::RowOf(const QWidget* cell) const {
+    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+        if (cell == &AddressCell(address) || cell == &LetterCell(address)) {
+            return address;
+        }
+    }
+    return std::nullopt;
+}
+
 void Form1::SetAddressColor(int address, CellColor color) {
     CellLabel& cell = AddressCell(address);
     cell.SetBackColor(ToQColor(color));
@@ -281,6 +292,12 @@ void Form1::Prompt(std::string_view text) {
     box.setWindowModality(Qt::ApplicationModal);
     KeepBesideTable(box);
     box.exec();
+}
+
+std::optional<int> Form1::Ask(std::string_view question, int first) {
+    PredictionDialog dialog(FromUtf8(question), first,
+                            [this](const QWidget* cell) { return RowOf(cell); }, this);
+    return dialog.Wait();
 }
 
 SearchObserver* Form1::Observer() {
@@ -327,6 +344,14 @@ void Form1::sub3_1_Click() {
 }
 void Form1::sub3_2_Click() {
     ShowWindow(comparison_, this, lastSearchKey_);
+}
+
+void Form1::sub3_3_Click(bool checked) {
+    if (checked) {
+        observers_.Add(predictor_);
+    } else {
+        observers_.Remove(predictor_);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "last_search_key.h"
+#include "predictor.h"
 #include "search_display.h"
 #include "search_record.h"
 #include "storage_table.h"
@@ -25,8 +26,8 @@ class frmAbout;
 class frmRecord;
 
 // The main window: the storage table on screen, the key, the probe counter and the buttons.
-// It is the display every search works on.
-class Form1 : public QMainWindow, public SearchDisplay {
+// It is the display every search works on, and asks the prediction mode's questions.
+class Form1 : public QMainWindow, public SearchDisplay, public PredictionAsker {
     Q_OBJECT
 
 public:
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] std::string GetSearchKey() const override;
     void Prompt(std::string_view text) override;
     [[nodiscard]] SearchObserver* Observer() override;
+
+    // PredictionAsker: the 予想 window.
+    std::optional<int> Ask(std::string_view question, int first) override;
 
     // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
     // it, each time it is shown. Call before its first exec().
@@ -58,6 +62,7 @@ private slots:
     void sub2_1_Click();
     void sub3_1_Click();
     void sub3_2_Click();
+    void sub3_3_Click(bool checked);
 
 private:
     void Form_Load();
@@ -69,6 +74,8 @@ private:
 
     [[nodiscard]] CellLabel& AddressCell(int address) const;
     [[nodiscard]] CellLabel& LetterCell(int address) const;
+    // The row an address or letter cell belongs to.
+    [[nodiscard]] std::optional<int> RowOf(const QWidget* cell) const;
 
     // In the order they appear on screen.
     MainMenu* menu;
@@ -99,6 +106,9 @@ private:
     // For the comparison window's mark; listens from the start, so that a window opened after
     // a search marks its key.
     LastSearchKey lastSearchKey_;
+
+    // Listens only while "予想モード" is checked.
+    Predictor predictor_{*this, *this, observers_};
 
     QIcon okIcon_;  // the prompts' OK button icon, made once
 

@@ -1,0 +1,204 @@
+// The prediction mode on the main window (offscreen): the 予想 window, its keys, choosing a row
+// of the table with the mouse, and everything else held back while it waits.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "form1.h"
+#include "prediction_dialog.h"
+#include "prompt_driver.h"
+
+namespace quorvane {
+namespace {
+
+using testing::PromptDriver;
+
+// Answers the 予想 window with the next of its actions, as soon as the window is on screen.
+class PredictionDriver : public QObject {
+public:
+    using Action = std::function<void(PredictionDialog&)>;
+
+    explicit PredictionDriver(std::deque<Action> actions) : actions_(std::move(actions)) {
+        connect(&timer_, &QTimer::timeout, this, &PredictionDriver::Poll);
+        timer_.start(5);
+    }
+
+    [[nodiscard]] int Asked() const { return asked_; }
+
+private:
+    void Poll() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<PredictionDialog*>(window);
+            if (dialog == nullptr || !dialog->isVisible() || actions_.empty() ||
+                !QTest::qWaitForWindowActive(dialog)) {
+                continue;
+            }
+            timer_.stop();  // the action may spin the event loop
+            ++asked_;
+            const Action action = actions_.front();
+            actions_.pop_front();
+            action(*dialog);
+            timer_.start(5);
+            return;
+        }
+    }
+
+    std::deque<Action> actions_;
+    QTimer timer_;
+    int asked_ = 0;
+};
+
+template <typename T = QWidget>
+T& Child(const QObject& parent, const char* name) {
+    auto* child = parent.findChild<T*>(QLatin1String(name));
+    if (child == nullptr) {
+        throw std::runtime_error(std::string("no widget ") + name);
+    }
+    return *child;
+}
+
+QSpinBox& Address(const PredictionDialog& dialog) {
+    return Child<QSpinBox>(dialog, "address");
+}
+
+void Type(PredictionDialog& dialog, const QString& digits) {
+    QTest::keyClicks(&Address(dialog), digits);
+}
+
+class PredictionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        Child<QAction>(*form_, "sub3_3").setChecked(true);
+    }
+
+    // A click as the window system delivers it: to the main window, at the widget's centre.
+    void Click(const char* name) const {
+        const QWidget& widget = Child(*form_, name);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          widget.mapTo(form_.get(), widget.rect().center()));
+    }
+
+    // Types a key and presses a search button; answers every prompt with OK and returns their
+    // texts. The 予想 window is answered by a PredictionDriver the test has set up.
+    QStringList Search(const QString& key, const char* button) const {
+        Child<QLineEdit>(*form_, "Text1").setText(key);
+        const PromptDriver prompts;
+        QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
+        EXPECT_TRUE(prompts.Faults().isEmpty()) << prompts.Faults().join(", ").toStdString();
+        return prompts.Texts();
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+
+TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
+    QStringList looks;
+    PredictionDriver driver({
+        [&](PredictionDialog& dialog) {
+            QSpinBox& address = Address(dialog);
+            looks << dialog.windowTitle() << Child<QLabel>(dialog, "question").text()
+                  << address.accessibleName() << address.text()
+                  << QString::number(address.minimum()) + "-" + QString::number(address.maximum())
+                  << Child<QPushButton>(dialog, "decide").text()
+                  << Child<QPushButton>(dialog, "skip").text();
+            EXPECT_TRUE(Child<QPushButton>(dialog, "decide").isDefault());
+            EXPECT_EQ(QApplication::focusWidget(), &address);
+            Type(dialog, "13");
+            QTest::keyClick(&address, Qt::Key_Return);
+        },
+        [&](PredictionDialog& dialog) {
+            Type(dialog, "5");
+            QTest::keyClick(&Address(dialog), Qt::Key_Enter);
+        },
+        [&](PredictionDialog& dialog) { QTest::keyClick(&Address(dialog), Qt::Key_Escape); },
+    });
+    EXPECT_EQ(Search("C", "Command2"),
+              QStringList({"正解です。", kStep, "不正解です。正しくは 6 です。", kStep, kStep,
+                           "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解"}));
+    EXPECT_EQ(looks, QStringList({"予想", "次に調べる中央のアドレスは？",
+                                  "次に調べる中央のアドレスは？", "1", "1-27", "決定",
+                                  "わからない"}));
+    EXPECT_EQ(driver.Asked(), 3);
+
+    // The close box skips too; the hash search asks once, from address 1.
+    PredictionDriver closer({[&](PredictionDialog& dialog) {
+        EXPECT_EQ(Address(dialog).value(), 1);
+        EXPECT_EQ(Child<QLabel>(dialog, "question").text(), "ハッシュ値（調べるアドレス）は？");
+        dialog.close();
+    }});
+    EXPECT_EQ(Search("G", "Command3"),
+              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在",
+                           "予想 1 回中 0 回正解"}));
+}
+
+// A click on an address or a letter cell decides that row at once.
+TEST_F(PredictionWindowTest, AClickOnARowOfTheTableDecidesIt) {
+    PredictionDriver driver({
+        [&](PredictionDialog&) { Click("Label1_13"); },
+        [&](PredictionDialog&) { Click("Label2_6"); },  // the letter "F"
+        [&](PredictionDialog&) { Click("Label1_4"); },
+    });
+    EXPECT_EQ(Search("C", "Command2"),
+              QStringList({"正解です。", kStep, "正解です。", kStep, "不正解です。正しくは 3 です。",
+                           kStep, "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
+}
+
+TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
+    QLineEdit& box = Child<QLineEdit>(*form_, "Text1");
+    bool stillWaiting = false;
+    PredictionDriver driver({[&](PredictionDialog& dialog) {
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Label3"}) {
+            Click(name);
+        }
+        Click("Text1");
+        QTest::keyClick(form_->windowHandle(), Qt::Key_X);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        const QRect menu = form_->menuBar()->actionGeometry(
+            Child<QMenu>(*form_, "menu3").menuAction());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          form_->menuBar()->mapTo(form_.get(), menu.center()));
+        QTest::qWait(50);
+        stillWaiting = dialog.isVisible() && QApplication::activeModalWidget() == nullptr;
+        EXPECT_EQ(box.text(), "G");
+        EXPECT_FALSE(Child<QMenu>(*form_, "menu1").isVisible());
+        EXPECT_FALSE(Child<QMenu>(*form_, "menu3").isVisible());
+        EXPECT_EQ(Child<QLabel>(*form_, "Label3").text(), "1");
+        QTest::keyClick(&Address(dialog), Qt::Key_Escape);
+    }});
+    EXPECT_EQ(Search("G", "Command3"),
+              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在",
+                           "予想 1 回中 0 回正解"}));
+    EXPECT_TRUE(stillWaiting);
+    EXPECT_EQ(form_->findChildren<QWidget*>(QStringLiteral("Form2")).size(), 0);
+}
+
+TEST_F(PredictionWindowTest, UncheckedAsksNothing) {
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    Child<QLineEdit>(*form_, "Text1").setText("G");
+    PromptDriver prompts;
+    QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
+    EXPECT_EQ(prompts.Texts(),
+              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在"}));
+}
+
+}  // namespace
+}  // namespace quorvane
