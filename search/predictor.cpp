@@ -14,10 +14,9 @@ void Predictor::SearchStarted(SearchMethod /*method*/, std::string_view /*key*/)
 
 void Predictor::PredictionDue(const PredictionPoint& point) {
     ++asked_;
-    PredictionOutcome outcome{point.method, point.probe,
-                              asker_.Ask(messages::PredictionQuestion(point.method),
-                                         point.range.low),
-                              0};
+    PredictionOutcome outcome{
+        point.method, point.probe,
+        asker_.Ask(messages::PredictionQuestion(point.method), point.range.low), 0};
     if (point.answer) {
         outcome.answer = *point.answer;
         Judge(outcome);

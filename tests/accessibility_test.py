@@ -74,6 +74,27 @@ def answer(app, text):
     press(find(prompt(app, text), "push button", "OK"))
 
 
+def predict(app, window):
+    """The prediction mode: the 予想 window reads its question and is answered without a mouse."""
+    mode = find(window, "menu item", "予想モード")
+    press(mode)
+    assert mode.getState().contains(pyatspi.STATE_CHECKED), "予想モード is not checked"
+    press(find(window, "push button", "２分探索法"))
+    dialog = wait_for("the 予想 window", lambda: next(
+        (frame for frame in app if frame is not None and frame.name == "予想"), None))
+    address = find(dialog, "spin button", "次に調べる中央のアドレスは？")
+    assert address is not None, "the spin box is not named after the question"
+    assert address.getState().contains(pyatspi.STATE_FOCUSED), "the spin box has no focus"
+    assert address.queryValue().currentValue == 1, address.queryValue().currentValue
+    address.queryValue().currentValue = 13
+    press(find(dialog, "push button", "決定"))
+    answer(app, "正解です。")
+    answer(app, "確認したらOKを押して下さい。")
+    answer(app, "13 番目に存在( 1 回で探索しました)")
+    answer(app, "予想 1 回中 1 回正解")
+    press(mode)
+
+
 def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # Bring up the accessibility bus and registry first, so the program finds them at start.
@@ -143,6 +164,8 @@ def main(program):
         assert table.getAccessibleAt(12, 1).name == "1"
         assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
         press(find(comparison, "push button", "閉じる"))
+
+        predict(app, window)
 
         press(find(window, "push button", "終了"))
         answer(app, "プログラムを終了します")

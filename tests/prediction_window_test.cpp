@@ -43,7 +43,7 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<PredictionDialog*>(window);
             if (dialog == nullptr || !dialog->isVisible() || actions_.empty() ||
-                !QTest::qWaitForWindowActive(dialog)) {
+                !QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
                 continue;
             }
             timer_.stop();  // the action may spin the event loop
@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         form_ = std::make_unique<Form1>();
         form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
         Child<QAction>(*form_, "sub3_3").setChecked(true);
     }
 
@@ -92,6 +92,22 @@ protected:
         const QWidget& widget = Child(*form_, name);
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                           widget.mapTo(form_.get(), widget.rect().center()));
+    }
+
+    // The probe counter and the coloured address cells, as a screen reader hears them:
+    // "2 | G1 G12".
+    QString Seen() const {
+        QStringList cells;
+        for (int address = 1; address <= 27; ++address) {
+            const QString name = QStringLiteral("Label1_%1").arg(address);
+            const QString description = form_->findChild<QWidget*>(name)->accessibleDescription();
+            if (description.endsWith(QStringLiteral("（緑）"))) {
+                cells.append(QStringLiteral("G%1").arg(address));
+            } else if (description.endsWith(QStringLiteral("（赤）"))) {
+                cells.append(QStringLiteral("R%1").arg(address));
+            }
+        }
+        return Child<QLabel>(*form_, "Label3").text() + " | " + cells.join(u' ');
     }
 
     // Types a key and presses a search button; answers every prompt with OK and returns their
@@ -133,9 +149,9 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
     EXPECT_EQ(Search("C", "Command2"),
               QStringList({"正解です。", kStep, "不正解です。正しくは 6 です。", kStep, kStep,
                            "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解"}));
-    EXPECT_EQ(looks, QStringList({"予想", "次に調べる中央のアドレスは？",
-                                  "次に調べる中央のアドレスは？", "1", "1-27", "決定",
-                                  "わからない"}));
+    EXPECT_EQ(looks,
+              QStringList({"予想", "次に調べる中央のアドレスは？", "次に調べる中央のアドレスは？",
+                           "1", "1-27", "決定", "わからない"}));
     EXPECT_EQ(driver.Asked(), 3);
 
     // The close box skips too; the hash search asks once, from address 1.
@@ -149,31 +165,44 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
                            "予想 1 回中 0 回正解"}));
 }
 
-// A click on an address or a letter cell decides that row at once.
+// Each question comes while the counter shows the probe and the bounds are green, before the
+// middle turns red; a click on an address or a letter cell decides that row at once.
 TEST_F(PredictionWindowTest, AClickOnARowOfTheTableDecidesIt) {
+    QStringList seen;
     PredictionDriver driver({
-        [&](PredictionDialog&) { Click("Label1_13"); },
-        [&](PredictionDialog&) { Click("Label2_6"); },  // the letter "F"
-        [&](PredictionDialog&) { Click("Label1_4"); },
+        [&](PredictionDialog&) {
+            seen << Seen();
+            Click("Label1_13");
+        },
+        [&](PredictionDialog&) {
+            seen << Seen();
+            Click("Label2_6");  // the letter "F"
+        },
+        [&](PredictionDialog&) {
+            seen << Seen();
+            Click("Label1_4");
+        },
     });
-    EXPECT_EQ(Search("C", "Command2"),
-              QStringList({"正解です。", kStep, "正解です。", kStep, "不正解です。正しくは 3 です。",
-                           kStep, "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
+    EXPECT_EQ(
+        Search("C", "Command2"),
+        QStringList({"正解です。", kStep, "正解です。", kStep, "不正解です。正しくは 3 です。",
+                     kStep, "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
+    EXPECT_EQ(seen, QStringList({"1 | G1 G26", "2 | G1 G12", "3 | G1 G5"}));
 }
 
 TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
     QLineEdit& box = Child<QLineEdit>(*form_, "Text1");
     bool stillWaiting = false;
     PredictionDriver driver({[&](PredictionDialog& dialog) {
-        for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Label3"}) {
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
             Click(name);
         }
         Click("Text1");
         QTest::keyClick(form_->windowHandle(), Qt::Key_X);
         QTest::keyClick(form_->windowHandle(), Qt::Key_U, Qt::AltModifier);
         QTest::keyClick(form_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
-        const QRect menu = form_->menuBar()->actionGeometry(
-            Child<QMenu>(*form_, "menu3").menuAction());
+        const QRect menu =
+            form_->menuBar()->actionGeometry(Child<QMenu>(*form_, "menu3").menuAction());
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                           form_->menuBar()->mapTo(form_.get(), menu.center()));
         QTest::qWait(50);

@@ -295,8 +295,8 @@ void Form1::Prompt(std::string_view text) {
 }
 
 std::optional<int> Form1::Ask(std::string_view question, int first) {
-    PredictionDialog dialog(FromUtf8(question), first,
-                            [this](const QWidget* cell) { return RowOf(cell); }, this);
+    PredictionDialog dialog(
+        FromUtf8(question), first, [this](const QWidget* cell) { return RowOf(cell); }, this);
     return dialog.Wait();
 }
 

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -19,7 +18,7 @@ namespace {
 const QString kCaption = QStringLiteral("予想");
 const QString kDecide = QStringLiteral("決定");
 const QString kSkip = QStringLiteral("わからない");
-const QString kHint = QStringLiteral("表のアドレスか文字をクリックしても決まります。");
+const QString kHint = QStringLiteral("表のアドレスか文字をクリックしても決定できます。");
 const QString kSkipDescription = QStringLiteral("予想しないで進みます");
 
 // What a learner does to a window; all of it is held back from the other windows.
@@ -76,11 +75,10 @@ const QWidget* WidgetUnder(const QObject* receiver, const QMouseEvent& event) {
 
 }  // namespace
 
-PredictionDialog::PredictionDialog(const QString& question, int first, RowOf rowOf,
-                                   QWidget* parent)
+PredictionDialog::PredictionDialog(const QString& question, int first, RowOf rowOf, QWidget* parent)
     // Like a prompt: a title and a close box, nothing to minimise it out of the learner's way.
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       question_(new QLabel(question, this)),
       address_(new QSpinBox(this)),
       hint_(new QLabel(kHint, this)),
@@ -98,7 +96,6 @@ PredictionDialog::PredictionDialog(const QString& question, int first, RowOf row
     address_->setRange(kFirstAddress, kSentinelAddress);
     address_->setValue(first);
     address_->setAccessibleName(question);
-    address_->setAccessibleDescription(hint_->text());
 
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setTextFormat(Qt::PlainText);
@@ -155,10 +152,13 @@ bool PredictionDialog::Ours(const QObject* object) const {
 }
 
 bool PredictionDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (isHidden()) {
+        return false;  // decided; the learner's next step belongs to the prompt that follows
+    }
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
         static_cast<const QWidget*>(watched)->isWindow() && !Ours(watched)) {
         // Another window was brought forward: the keyboard belongs here, as with a modal one.
-        QTimer::singleShot(0, this, [this] { activateWindow(); });
+        activateWindow();  // a request to the window system, answered later
         return false;
     }
     if (!IsInput(*event) || Ours(watched)) {
@@ -174,7 +174,7 @@ bool PredictionDialog::eventFilter(QObject* watched, QEvent* event) {
 // A left click on an address or letter cell decides that row's address.
 void PredictionDialog::Pick(const QObject* watched, const QEvent& event) {
     const auto& mouse = static_cast<const QMouseEvent&>(event);
-    if (mouse.button() != Qt::LeftButton || isHidden()) {
+    if (mouse.button() != Qt::LeftButton) {
         return;
     }
     if (const QWidget* widget = WidgetUnder(watched, mouse); widget != nullptr) {
