@@ -297,6 +297,7 @@ void Form1::Prompt(std::string_view text) {
 std::optional<int> Form1::Ask(std::string_view question, int first) {
     PredictionDialog dialog(
         FromUtf8(question), first, [this](const QWidget* cell) { return RowOf(cell); }, this);
+    KeepBesideTable(dialog);  // like the prompts: the learner may click the table meanwhile
     return dialog.Wait();
 }
 
