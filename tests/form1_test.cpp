@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 
 #include "cell_label.h"
+#include "design.h"
 #include "form1.h"
 #include "prompt_driver.h"
 
@@ -85,6 +88,19 @@ protected:
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
 
+// The faces that draw the runs of a line of text in a font, in order.
+QStringList FacesDrawing(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces.append(run.rawFont().familyName());
+    }
+    return faces;
+}
+
 TEST_F(Form1Test, StartsWithTheFilledTable) {
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Quorvane(線形探索・２分探索・ハッシュ表探索)"));
     EXPECT_EQ(AddressCell(1).text(), "1");
@@ -128,8 +144,22 @@ TEST_F(Form1Test, NothingClipsAndJapaneseIsInAProportionalGothic) {
         EXPECT_EQ(info.family(), "IPAPGothic") << name;
         EXPECT_FALSE(info.fixedPitch()) << name;
     }
-    // Controls in the default font fall back to the Gothic for Japanese.
-    EXPECT_TRUE(Widget("Command1").font().families().contains(QStringLiteral("ＭＳ Ｐゴシック")));
+    // Controls in the default font draw Japanese in the Gothic.
+    for (const QString& face : FacesDrawing(Widget("Command1").font(), QStringLiteral("線形探索法"))) {
+        EXPECT_EQ(face.toCaseFolded(), QStringLiteral("ipapgothic"));
+    }
+}
+
+// Where no desktop names a UI font, the default font names the Gothic alone: Qt draws a font
+// that names a generic family first in the family after it, Latin and Japanese alike.
+TEST(GothicFontTest, AGenericFamilyBeforeTheGothicDrawsAsTheGothicAlone) {
+    const QString text = QStringLiteral("(U) Ab1 使用方法");
+    const QStringList gothic = FacesDrawing(QFont(design::GothicFamily()), text);
+    EXPECT_EQ(gothic, QStringList(gothic.size(), QStringLiteral("IPAPGothic")));
+    for (const QString& generic : design::kGenericFamilies) {
+        EXPECT_EQ(FacesDrawing(QFont({generic, design::GothicFamily()}), text), gothic)
+            << generic.toStdString();
+    }
 }
 
 TEST_F(Form1Test, BinarySearchForCShowsEachRangeWhileItsPromptWaits) {

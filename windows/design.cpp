@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -15,18 +16,50 @@ void Place(QWidget& widget, TwipRect rect) {
     widget.setGeometry(Pixels(rect));
 }
 
+namespace {
+
+// The designed face under its two names, then the faces that stand in for it, best first.
+const QStringList kGothicFaces{kGothicFamily,
+                               QStringLiteral("MS PGothic"),
+                               QStringLiteral("IPAPGothic"),
+                               QStringLiteral("VL PGothic"),
+                               QStringLiteral("Noto Sans CJK JP"),
+                               QStringLiteral("Source Han Sans JP"),
+                               QStringLiteral("TakaoPGothic")};
+
+// The first of them installed, under the name the font database has for it. Asked for by that
+// name, a font is found at once; asked for by any other, Qt first has fontconfig sort every
+// installed face, once for each script in the text.
+QString gothicFamily = kGothicFamily;
+
+}  // namespace
+
 void InstallGothicFont() {
-    QFont::insertSubstitutions(
-        kGothicFamily, {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
-                        QStringLiteral("TakaoPGothic")});
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::ranges::find_if(kGothicFaces, [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    if (found != kGothicFaces.end()) {
+        gothicFamily = *found;
+    }
     QFont font = QApplication::font();
-    font.setFamilies({font.family(), kGothicFamily});
+    if (found != kGothicFaces.end() &&
+        kGenericFamilies.contains(font.family(), Qt::CaseInsensitive)) {
+        // Qt draws a font that names a generic family first wholly in the family after it; the
+        // Gothic named alone draws the same without the fallback queries.
+        font.setFamilies({gothicFamily});
+    } else {
+        font.setFamilies({font.family(), gothicFamily});
+    }
     QApplication::setFont(font);
 }
 
+QString GothicFamily() {
+    return gothicFamily;
+}
+
 QFont Gothic(qreal points, bool bold) {
-    QFont font(kGothicFamily);
+    QFont font(gothicFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "search_observer.h"
 
@@ -50,10 +51,19 @@ void Place(QWidget& widget, TwipRect rect);
 // The designed face, which Linux desktops do not have under that name.
 inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
-// Proportional Japanese Gothic faces that stand in for it, best first. Installed once, before
-// any window is made; also makes the default UI font fall back to them for Japanese, rather
-// than to whichever fixed-width face fontconfig picks first.
+// The families that Qt's font database lists for fontconfig's generic names without a face of
+// their own. A font that names one of them, as the default UI font does where no desktop names
+// one, is drawn in the family named after it.
+inline const QStringList kGenericFamilies{QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                          QStringLiteral("Monospace")};
+
+// Finds the designed face or the first installed of the proportional Japanese Gothic faces that
+// stand in for it. Called once, before any window is made; also makes the default UI font fall
+// back to it for Japanese, rather than to whichever fixed-width face fontconfig picks first.
 void InstallGothicFont();
+
+// The family InstallGothicFont found: the designed face's name where none is installed.
+QString GothicFamily();
 
 // The Gothic face at a designed point size.
 QFont Gothic(qreal points, bool bold = false);
