@@ -1,10 +1,12 @@
 #include "application.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QIcon>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,6 +80,29 @@ void ReleaseStartupMessages() {
     heldMessages.clear();
 }
 
+// Gives the application its icon just after the first widget has painted. The first frame does
+// not show it, and reading the pictures makes Qt look through its image plugins; a window
+// manager takes an icon set on a window already shown as well.
+class IconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint pass, which ends in the frame being sent to the display.
+            QTimer::singleShot(0, this, [this] {
+                QIcon icon(QStringLiteral(":/app-icon-32.png"));
+                icon.addFile(QStringLiteral(":/app-icon-256.png"));
+                QApplication::setWindowIcon(icon);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
@@ -88,9 +113,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     QApplication::setApplicationName(design::kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    QIcon icon(QStringLiteral(":/app-icon-32.png"));
-    icon.addFile(QStringLiteral(":/app-icon-256.png"));
-    QApplication::setWindowIcon(icon);
+    app->installEventFilter(new IconAfterFirstFrame(app.get()));
     design::InstallGothicFont();
     LoadQtTranslations(*app);
     ReportMissingJapaneseFont();
