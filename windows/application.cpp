@@ -6,7 +6,12 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
+#include <functional>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,6 +108,62 @@ protected:
     }
 };
 
+// An icon that is made when first drawn or measured.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    [[nodiscard]] QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!made_) {
+            icon_ = make_();
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
+// A menu bar asks for its overflow button's icon as it is made, though the button shows only
+// when the menus do not fit, and reading the icon's pictures makes Qt load every image plugin.
+// This style hands that icon out unread.
+class LazyOverflowIconStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton) {
+            return QProxyStyle::standardIcon(which, option, widget);
+        }
+        return QIcon(new LazyIconEngine([style = QPointer<QStyle>(baseStyle()), which] {
+            return style != nullptr ? style->standardIcon(which) : QIcon();
+        }));
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
@@ -114,6 +175,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     app->installEventFilter(new IconAfterFirstFrame(app.get()));
+    QApplication::setStyle(new LazyOverflowIconStyle(QApplication::style()));
     design::InstallGothicFont();
     LoadQtTranslations(*app);
     ReportMissingJapaneseFont();
