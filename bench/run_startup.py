@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""Start-up to the first frame, and peak memory, of Quorvane against an empty Qt window.
+"""Start-up to the first frame, and peak memory, of Quorvane against a window with one label.
 
 Runs the probes in turn (bare, text, quorvane, bare, ...) on a private Xvfb inside a session
 bus. A run's start-up is the time from just before it is spawned to the moment its probe
 reports the window's first frame on the display (both CLOCK_MONOTONIC); its CPU time and
 peak RSS come from wait4()'s rusage. "text" is the empty window with one label of Japanese
-text: not a target, it shows what any window with such text pays. The CPU time moves less
-than the wall time when other work shares the machine.
-Targets: Quorvane's median start-up at most 1.2 times the bare window's, and its median peak
-RSS at most 8 MiB above it. Exits 1 if a target is missed.
+text, which pays the font database and the Gothic face as Quorvane does: the subject the
+targets are judged against. "bare", the empty window, initialises no fonts; its ratio is
+shown for reference. The CPU time moves less than the wall time when other work shares the
+machine.
+Targets: Quorvane's median start-up at most 1.10 times the text window's, and its median peak
+RSS at most 2 MiB above it. Exits 1 if a target is missed.
 """
 
 import argparse
@@ -21,8 +23,9 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import desktop  # noqa: E402
 
-RATIO_TARGET = 1.2
-RSS_TARGET_MIB = 8
+RATIO_TARGET = 1.10  # against the text window
+RSS_TARGET_MIB = 2  # above the text window
+MIN_RUNS = 30  # fewer runs per subject give medians too loose to judge by
 TIMEOUT_S = 60
 
 
@@ -103,18 +106,21 @@ def main():
         print(f"{name:10}{medians[name][0]:>7.1f} ms{min(times):>7.1f} ms"
               f"{desktop.nearest_rank(times, 0.9):>7.1f} ms{medians[name][1]:>9.1f} ms"
               f"{medians[name][2]:>9.1f} MiB")
-    ratio = medians["quorvane"][0] / medians["bare"][0]
-    extra = medians["quorvane"][2] - medians["bare"][2]
+    ratio = medians["quorvane"][0] / medians["text"][0]
+    extra = medians["quorvane"][2] - medians["text"][2]
     print()
-    print(f"start-up, quorvane / bare (medians): {ratio:.2f}   target <= {RATIO_TARGET:.2f}   "
+    print(f"start-up, quorvane / text (medians): {ratio:.3f}   target <= {RATIO_TARGET:.2f}   "
           f"{desktop.verdict(ratio <= RATIO_TARGET)}")
-    print(f"peak RSS, quorvane - bare (medians): {extra:+.1f} MiB   target <= +{RSS_TARGET_MIB} "
+    print(f"peak RSS, quorvane - text (medians): {extra:+.1f} MiB   target <= +{RSS_TARGET_MIB} "
           f"MiB   {desktop.verdict(extra <= RSS_TARGET_MIB)}")
-    print(f"for reference: CPU time quorvane / bare {medians['quorvane'][1] / medians['bare'][1]:.2f}"
-          f"; text / bare: start-up {medians['text'][0] / medians['bare'][0]:.2f}, "
-          f"peak RSS {medians['text'][2] - medians['bare'][2]:+.1f} MiB")
+    print(f"for reference: start-up quorvane / bare {medians['quorvane'][0] / medians['bare'][0]:.2f}"
+          f", text / bare {medians['text'][0] / medians['bare'][0]:.2f}; CPU time quorvane / text "
+          f"{medians['quorvane'][1] / medians['text'][1]:.2f}")
+    if options.runs < MIN_RUNS:
+        print(f"only {options.runs} runs of each: targets not judged (at least {MIN_RUNS})")
     print(f"raw figures: {os.path.relpath(csv_path, desktop.REPO)}")
-    return 0 if ratio <= RATIO_TARGET and extra <= RSS_TARGET_MIB else 1
+    met = ratio <= RATIO_TARGET and extra <= RSS_TARGET_MIB
+    return 0 if met and options.runs >= MIN_RUNS else 1
 
 
 if __name__ == "__main__":
