@@ -145,7 +145,8 @@ TEST_F(Form1Test, NothingClipsAndJapaneseIsInAProportionalGothic) {
         EXPECT_FALSE(info.fixedPitch()) << name;
     }
     // Controls in the default font draw Japanese in the Gothic.
-    for (const QString& face : FacesDrawing(Widget("Command1").font(), QStringLiteral("線形探索法"))) {
+    for (const QString& face :
+         FacesDrawing(Widget("Command1").font(), QStringLiteral("線形探索法"))) {
         EXPECT_EQ(face.toCaseFolded(), QStringLiteral("ipapgothic"));
     }
 }

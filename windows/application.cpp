@@ -3,17 +3,17 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QIcon>
-#include <QList>
-#include <QRegularExpression>
-#include <QString>
 #include <QIconEngine>
+#include <QList>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QRegularExpression>
+#include <QString>
 #include <QTimer>
-#include <functional>
-#include <utility>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "design.h"
 #include "japanese_support.h"
@@ -90,22 +90,29 @@ void ReleaseStartupMessages() {
 // manager takes an icon set on a window already shown as well.
 class IconAfterFirstFrame : public QObject {
 public:
-    using QObject::QObject;
+    explicit IconAfterFirstFrame(QObject* parent) : QObject(parent) {
+        afterPaint_.setSingleShot(true);
+        connect(&afterPaint_, &QTimer::timeout, this, &IconAfterFirstFrame::SetIcon);
+    }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             QCoreApplication::instance()->removeEventFilter(this);
-            // After the paint pass, which ends in the frame being sent to the display.
-            QTimer::singleShot(0, this, [this] {
-                QIcon icon(QStringLiteral(":/app-icon-32.png"));
-                icon.addFile(QStringLiteral(":/app-icon-256.png"));
-                QApplication::setWindowIcon(icon);
-                deleteLater();
-            });
+            afterPaint_.start(0);  // runs after the paint pass, which sends the frame
         }
         return false;
     }
+
+private:
+    void SetIcon() {
+        QIcon icon(QStringLiteral(":/app-icon-32.png"));
+        icon.addFile(QStringLiteral(":/app-icon-256.png"));
+        QApplication::setWindowIcon(icon);
+        deleteLater();
+    }
+
+    QTimer afterPaint_;
 };
 
 // An icon that is made when first drawn or measured.
@@ -113,7 +120,8 @@ class LazyIconEngine : public QIconEngine {
 public:
     explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -175,7 +183,10 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     app->installEventFilter(new IconAfterFirstFrame(app.get()));
-    QApplication::setStyle(new LazyOverflowIconStyle(QApplication::style()));
+    auto* style = new LazyOverflowIconStyle(QApplication::style());
+    // The application owns it; setStyle makes it so as well, said here for the analyzer.
+    style->setParent(app.get());
+    QApplication::setStyle(style);
     design::InstallGothicFont();
     LoadQtTranslations(*app);
     ReportMissingJapaneseFont();
