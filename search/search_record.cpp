@@ -107,7 +107,7 @@ std::string Range(AddressRange range) {
 }
 
 std::string SignedDecimal(int number) {
-    return number < 0 ? "-" + Decimal(-number) : Decimal(number);
+    return number < 0 ? std::string(1, '-') + Decimal(-number) : Decimal(number);
 }
 
 std::string Heading(SearchMethod method, std::string_view key) {
