@@ -136,17 +136,18 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
     connect(menu->sub3_1, &QAction::triggered, this, &Form1::sub3_1_Click);
+    connect(menu->sub3_2, &QAction::triggered, this, &Form1::sub3_2_Click);
     connect(menu->sub3_3, &QAction::toggled, this, &Form1::sub3_3_Click);
 
-    // The learning tools listen to every search from the start.
+    // The record and the comparison's mark listen to every search from the start; the
+    // prediction mode joins them while it is checked.
     observers_.Add(record_);
+    observers_.Add(lastSearchKey_);
     record_.SetChanged([this] {
         if (recordWindow_ != nullptr) {
             recordWindow_->Follow();
         }
     });
-    connect(menu->sub3_2, &QAction::triggered, this, &Form1::sub3_2_Click);
-    observers_.Add(lastSearchKey_);
 
     auto* client = new ClientArea(this);
     // White, with black text whatever the desktop's theme, as the cells are.
@@ -346,7 +347,6 @@ void Form1::sub3_1_Click() {
 void Form1::sub3_2_Click() {
     ShowWindow(comparison_, this, lastSearchKey_);
 }
-
 void Form1::sub3_3_Click(bool checked) {
     if (checked) {
         observers_.Add(predictor_);

@@ -99,14 +99,13 @@ private:
     QPointer<frmRecord> recordWindow_;
     QPointer<ComparisonWindow> comparison_;
 
-    // The steps of every search in words, kept from start-up on whether its window is open or not.
-    SearchRecord record_;
     // Who listens to the searches run on this window: the learning tools.
     SearchObservers observers_;
+    // The steps of every search in words, kept from start-up on whether its window is open or not.
+    SearchRecord record_;
     // For the comparison window's mark; listens from the start, so that a window opened after
     // a search marks its key.
     LastSearchKey lastSearchKey_;
-
     // Listens only while "予想モード" is checked.
     Predictor predictor_{*this, *this, observers_};
 
