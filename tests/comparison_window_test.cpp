@@ -94,18 +94,22 @@ TEST_F(ComparisonWindowTest, TableReadsAsATableWithHeaders) {
     const auto text = [table](int row, int column) {
         return table->cellAt(row, column)->text(QAccessible::Name);
     };
-    const auto rowHeader = [table](int row) {
-        const QList<QAccessibleInterface*> headers =
-            table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
+    // Qt makes header cells anew and leaves them to the caller: the cache takes them, as it
+    // holds every other interface, so that none is lost.
+    const auto headerText = [](const QList<QAccessibleInterface*>& headers) {
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::registerAccessibleInterface(header);
+        }
         return headers.size() == 1 ? headers.front()->text(QAccessible::Name) : QString();
+    };
+    const auto rowHeader = [table, headerText](int row) {
+        return headerText(table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells());
     };
     const QStringList methods{QStringLiteral("線形探索法"), QStringLiteral("２分探索法"),
                               QStringLiteral("ハッシュ表探索")};
     for (int column = 0; column < 3; ++column) {
-        const QList<QAccessibleInterface*> headers =
-            table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
-        ASSERT_EQ(headers.size(), 1);
-        EXPECT_EQ(headers.front()->text(QAccessible::Name), methods.at(column));
+        EXPECT_EQ(headerText(table->cellAt(0, column)->tableCellInterface()->columnHeaderCells()),
+                  methods.at(column));
     }
     const struct {
         int row;
