@@ -32,8 +32,6 @@ const QString kMeanRow = QStringLiteral("平均");
 const QString kMaxRow = QStringLiteral("最大");
 const QString kTableName = QStringLiteral("探索回数の表");
 const QString kSaveButton = QStringLiteral("画像を保存...");
-const QString kCloseButton = QStringLiteral("閉じる");
-const QString kCopyAction = QStringLiteral("コピー");
 const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
 const QString kPngFilter = QStringLiteral("PNG 画像 (*.png)");
 const QString kSaveFailed = QStringLiteral("画像を保存できませんでした。");
@@ -104,7 +102,7 @@ ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
     save_ = new QPushButton(kSaveButton, this);
     save_->setObjectName(QStringLiteral("save"));
     save_->setAccessibleDescription(QStringLiteral("グラフを PNG 画像のファイルに保存します"));
-    close_ = new QPushButton(kCloseButton, this);
+    close_ = new QPushButton(design::kCloseText, this);
     close_->setObjectName(QStringLiteral("close"));
     // Enter in the table is no reason to save or close.
     save_->setAutoDefault(false);
@@ -168,7 +166,7 @@ void ComparisonWindow::MakeTable() {
         table_->setItem(keyRows + 1, column, Cell(QString::number(summary.max)));
     }
 
-    auto* copy = new QAction(kCopyAction, table_);
+    auto* copy = new QAction(design::kCopyText, table_);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &ComparisonWindow::CopyTable);
@@ -236,10 +234,7 @@ void ComparisonWindow::CopyTable() {
 }
 
 void ComparisonWindow::SaveButton_Click() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
+    const QString folder = design::SaveFolder(QStandardPaths::PicturesLocation);
     QFileDialog dialog(this, kSaveDialogCaption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(kPngFilter);

@@ -1,6 +1,8 @@
 #include "design.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
@@ -68,6 +70,11 @@ QFont Gothic(qreal points, bool bold) {
 QString MethodName(SearchMethod method) {
     const std::string_view name = quorvane::MethodName(method);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString SaveFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void SetTextColor(QWidget& widget, const QColor& color) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,14 @@ inline const QColor kWhite{255, 255, 255};
 
 // A search method's name, as its button on the main window shows it.
 QString MethodName(SearchMethod method);
+
+// Button texts that the learning tools' windows share.
+inline const QString kCopyText = QStringLiteral("コピー");
+inline const QString kCloseText = QStringLiteral("閉じる");
+
+// Where a save dialog starts: the learner's folder for that kind of file, or home where there
+// is none; never the folder the file dialog happened to visit last.
+QString SaveFolder(QStandardPaths::StandardLocation location);
 
 // Sets the colour a label draws its text in.
 void SetTextColor(QWidget& widget, const QColor& color);

@@ -47,13 +47,6 @@ QPushButton* MakeButton(const char* name, const QString& text, const QString& de
     return button;
 }
 
-// The documents folder, or home where there is none: a folder the learner knows, never one the
-// file dialog happened to visit last.
-QString StartFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
 // Beside the main window, on its right where the screen has room, else as far right as fits.
 void PlaceBeside(QWidget& window, const QWidget& owner) {
     const QRect frame = owner.frameGeometry();
@@ -84,13 +77,13 @@ frmRecord::frmRecord(SearchRecord& record, QWidget* parent)
     lstRecord->setResizeMode(QListView::Adjust);
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    cmdCopy = MakeButton("cmdCopy", QStringLiteral("コピー"),
+    cmdCopy = MakeButton("cmdCopy", design::kCopyText,
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
     cmdSave = MakeButton("cmdSave", QStringLiteral("保存..."),
                          QStringLiteral("記録をテキストまたは CSV のファイルに保存します"), this);
     cmdClear =
         MakeButton("cmdClear", QStringLiteral("クリア"), QStringLiteral("記録を消します"), this);
-    cmdClose = MakeButton("cmdClose", QStringLiteral("閉じる"),
+    cmdClose = MakeButton("cmdClose", design::kCloseText,
                           QStringLiteral("このウィンドウを閉じます。記録は残ります"), this);
     connect(cmdCopy, &QPushButton::clicked, this, &frmRecord::cmdCopy_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmRecord::cmdSave_Click);
@@ -165,7 +158,7 @@ void frmRecord::cmdSave_Click() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({kTextFilter, kCsvFilter});
     dialog.setDefaultSuffix(kTextSuffix);
-    dialog.setDirectory(StartFolder());
+    dialog.setDirectory(design::SaveFolder(QStandardPaths::DocumentsLocation));
     dialog.selectFile(kCaption + QLatin1Char('.') + kTextSuffix);
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter == kCsvFilter ? kCsvSuffix : kTextSuffix);
