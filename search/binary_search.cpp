@@ -26,11 +26,8 @@ void BinarySearch(SearchDisplay& display) {
     ClearAddressColors(display);
     AddressRange range{kFirstAddress, kLastDataAddress};
     int count = 0;
-    const std::string key = display.GetSearchKey();
-    SearchObserver* const observer = display.Observer();
-    if (observer != nullptr) {
-        observer->SearchStarted(SearchMethod::Binary, key);
-    }
+    SearchReport report(display, SearchMethod::Binary);
+    const std::string& key = report.Key();
 
     std::string result(messages::kNotFound);
     while (range.low <= range.high) {
@@ -41,17 +38,12 @@ void BinarySearch(SearchDisplay& display) {
         // The middle is coloured last so that a bound which is also the middle shows red.
         display.SetAddressColor(range.low, CellColor::Green);
         display.SetAddressColor(range.high, CellColor::Green);
-        if (observer != nullptr) {
+        if (SearchObserver* observer = report.Observer(); observer != nullptr) {
             observer->PredictionDue({SearchMethod::Binary, count, range, mid});
         }
         display.SetAddressColor(mid, CellColor::Red);
-        if (observer != nullptr) {
-            // Read ahead for the observer: the letter cannot change while the prompt waits.
-            std::string letter = display.GetLetter(mid);
-            const Comparison comparison = Compare(letter, key);
-            observer->Probed({SearchMethod::Binary, count, mid, std::move(letter), comparison,
-                              range, Narrow(range, mid, comparison)});
-        }
+        report.Probed(count, mid, range,
+                      [&](Comparison comparison) { return Narrow(range, mid, comparison); });
         display.Prompt(messages::kStepPause);
         display.SetAddressColor(range.low, CellColor::White);
         display.SetAddressColor(range.high, CellColor::White);
@@ -65,10 +57,8 @@ void BinarySearch(SearchDisplay& display) {
         }
         range = Narrow(range, mid, comparison);
     }
-    ShowResult(display, result);
-    if (observer != nullptr) {
-        observer->SearchFinished();
-    }
+    report.ShowResult(result);
+    report.Finished();
 }
 
 }  // namespace quorvane

@@ -5,6 +5,7 @@
 #include "key_code.h"
 #include "messages.h"
 #include "search_display.h"
+#include "utf8.h"
 
 namespace quorvane {
 
@@ -28,9 +29,15 @@ std::optional<int> HashedAddress(const std::string& key, SearchObserver* observe
         }
         return std::nullopt;
     };
+    if (key.empty()) {
+        return noAddress(NoAddress::EmptyKey);
+    }
+    if (!FirstCharacter(key).code) {
+        return noAddress(NoAddress::NotACharacter);
+    }
     const std::optional<std::int16_t> code = KeyCode(key);
     if (!code) {
-        return noAddress(key.empty() ? NoAddress::EmptyKey : NoAddress::NoCode);
+        return noAddress(NoAddress::NoCode);
     }
     const HashArithmetic arithmetic = HashOf(*code);
     if (!IsDataAddress(arithmetic.hash)) {
@@ -53,31 +60,20 @@ std::optional<int> HashedAddress(const std::string& key, SearchObserver* observe
 void HashSearch(SearchDisplay& display) {
     ClearAddressColors(display);
     display.SetProbeCount(messages::Decimal(1));
-    const std::string key = display.GetSearchKey();
-    SearchObserver* const observer = display.Observer();
-    if (observer != nullptr) {
-        observer->SearchStarted(SearchMethod::Hash, key);
-    }
+    SearchReport report(display, SearchMethod::Hash);
+    const std::string& key = report.Key();
 
     std::string result(messages::kNotFound);
-    if (const std::optional<int> address = HashedAddress(key, observer)) {
-        if (observer != nullptr) {
-            // Read ahead for the observer: the letter cannot change while the prompt waits.
-            std::string letter = display.GetLetter(*address);
-            const Comparison comparison = Compare(letter, key);
-            observer->Probed(
-                {SearchMethod::Hash, 1, *address, std::move(letter), comparison, {}, {}});
-        }
+    if (const std::optional<int> address = HashedAddress(key, report.Observer())) {
+        report.Probed(1, *address);
         display.Prompt(messages::HashValue(*address));
         if (display.GetLetter(*address) == key) {
             display.SetAddressColor(*address, CellColor::Red);
             result = messages::HashFound(*address);
         }
     }
-    ShowResult(display, result);
-    if (observer != nullptr) {
-        observer->SearchFinished();
-    }
+    report.ShowResult(result);
+    report.Finished();
 }
 
 }  // namespace quorvane

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <mutex>
 
+#include "utf8.h"
+
 namespace quorvane {
 namespace {
 
@@ -63,35 +65,15 @@ private:
     std::mutex mutex_;
 };
 
-// The length of the UTF-8 sequence that a lead byte announces; 0 for a byte that leads none.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::optional<std::int16_t> KeyCode(std::string_view key) {
-    if (key.empty()) {
-        return std::nullopt;
-    }
-    const std::size_t length = SequenceLength(static_cast<unsigned char>(key.front()));
-    if (length == 0 || length > key.size()) {
+    const Utf8Character first = FirstCharacter(key);
+    if (!first.code) {
         return std::nullopt;
     }
     static Cp932Encoder encoder;
-    return encoder.Encode(key.substr(0, length));
+    return encoder.Encode(key.substr(0, first.length));
 }
 
 }  // namespace quorvane

@@ -7,14 +7,11 @@ namespace quorvane {
 
 void LinearSearch(SearchDisplay& display) {
     ClearAddressColors(display);
-    const std::string key = display.GetSearchKey();
-    SearchObserver* const observer = display.Observer();
-    if (observer != nullptr) {
-        observer->SearchStarted(SearchMethod::Linear, key);
-    }
+    SearchReport report(display, SearchMethod::Linear);
+    const std::string& key = report.Key();
     display.SetLetter(kSentinelAddress, key);
     display.SetAddressColor(kSentinelAddress, CellColor::Green);
-    if (observer != nullptr) {
+    if (SearchObserver* observer = report.Observer(); observer != nullptr) {
         // Where the scan stops is known only when it stops.
         observer->PredictionDue(
             {SearchMethod::Linear, 1, {kFirstAddress, kSentinelAddress}, std::nullopt});
@@ -25,13 +22,7 @@ void LinearSearch(SearchDisplay& display) {
         ++address;
         display.SetProbeCount(messages::Decimal(address));
         display.SetAddressColor(address, CellColor::Red);
-        if (observer != nullptr) {
-            // Read ahead for the observer: the letter cannot change while the prompt waits.
-            std::string letter = display.GetLetter(address);
-            const Comparison comparison = Compare(letter, key);
-            observer->Probed(
-                {SearchMethod::Linear, address, address, std::move(letter), comparison, {}, {}});
-        }
+        report.Probed(address, address);
         display.Prompt(messages::kStepPause);
         display.SetAddressColor(address, CellColor::White);
         if (display.GetLetter(address) == key) {
@@ -43,18 +34,15 @@ void LinearSearch(SearchDisplay& display) {
     if (found) {
         display.SetAddressColor(address, CellColor::Red);
     }
-    if (observer != nullptr) {
+    if (SearchObserver* observer = report.Observer(); observer != nullptr) {
         observer->ScanStopped(address);
     }
     // One probe per address.
-    ShowResult(display,
-               found ? messages::Found(address, address) : std::string(messages::kNotFound));
+    report.ShowResult(found ? messages::Found(address, address) : std::string(messages::kNotFound));
 
     display.SetAddressColor(kSentinelAddress, CellColor::White);
     display.SetLetter(kSentinelAddress, InitialLetter(kSentinelAddress));
-    if (observer != nullptr) {
-        observer->SearchFinished();
-    }
+    report.Finished();
 }
 
 }  // namespace quorvane

@@ -2,11 +2,39 @@
 
 namespace quorvane {
 
-void ShowResult(SearchDisplay& display, std::string_view text) {
-    if (SearchObserver* observer = display.Observer(); observer != nullptr) {
-        observer->ResultReached(text);
+SearchReport::SearchReport(SearchDisplay& display, SearchMethod method)
+    : display_(display),
+      method_(method),
+      key_(display.GetSearchKey()),
+      observer_(display.Observer()) {
+    if (observer_ != nullptr) {
+        observer_->SearchStarted(method, key_);
     }
-    display.Prompt(text);
+}
+
+void SearchReport::Probed(int number, int address, AddressRange range,
+                          const std::function<AddressRange(Comparison)>& narrow) {
+    if (observer_ == nullptr) {
+        return;
+    }
+    // Read ahead for the observer: the letter cannot change while the prompt waits.
+    std::string letter = display_.GetLetter(address);
+    const Comparison comparison = Compare(letter, key_);
+    observer_->Probed({method_, number, address, std::move(letter), comparison, range,
+                       narrow ? narrow(comparison) : AddressRange{}});
+}
+
+void SearchReport::ShowResult(std::string_view text) {
+    if (observer_ != nullptr) {
+        observer_->ResultReached(text);
+    }
+    display_.Prompt(text);
+}
+
+void SearchReport::Finished() {
+    if (observer_ != nullptr) {
+        observer_->SearchFinished();
+    }
 }
 
 void ClearAddressColors(SearchDisplay& display) {

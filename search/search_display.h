@@ -18,6 +18,7 @@
 // Text crosses the interface as UTF-8. Letters and keys compare by character code, which for
 // UTF-8 is plain byte order.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,34 @@ protected:
     SearchDisplay& operator=(const SearchDisplay&) = default;
 };
 
-// Tells the display's observer the search's result, then shows it.
-void ShowResult(SearchDisplay& display, std::string_view text);
+// One search's telling, in one place: it reads the key once and tells the start, reports each
+// probe with its letter read ahead, tells the result before its prompt and the end after it.
+// Where the display has no observer it reads nothing ahead and tells nothing, so the search
+// makes exactly the display calls it makes alone.
+class SearchReport {
+public:
+    // Reads the key and tells that the search started.
+    SearchReport(SearchDisplay& display, SearchMethod method);
+
+    [[nodiscard]] const std::string& Key() const { return key_; }
+    // For the events only one search tells; null where nobody listens.
+    [[nodiscard]] SearchObserver* Observer() const { return observer_; }
+
+    // An address is looked at; told before its pause. For the binary search, `range` is the
+    // range the probe halves and `narrow` what remains of it after a comparison.
+    void Probed(int number, int address, AddressRange range = {},
+                const std::function<AddressRange(Comparison)>& narrow = {});
+    // Tells the result, then shows it.
+    void ShowResult(std::string_view text);
+    // Tells that the search is over.
+    void Finished();
+
+private:
+    SearchDisplay& display_;
+    SearchMethod method_;
+    std::string key_;
+    SearchObserver* observer_;
+};
 
 // Whitens address cells 1 to 26 in ascending order; the sentinel row keeps its colour.
 void ClearAddressColors(SearchDisplay& display);

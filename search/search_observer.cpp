@@ -12,35 +12,35 @@ Comparison Compare(std::string_view letter, std::string_view key) {
     return order == 0 ? Comparison::Equal : Comparison::LetterGreater;
 }
 
-void SearchObservers::Remove(const SearchObserver& observer) {
+void ObserverList::Remove(const SearchObserver& observer) {
     std::erase(observers_, &observer);
 }
 
-void SearchObservers::SearchStarted(SearchMethod method, std::string_view key) {
+void ObserverList::SearchStarted(SearchMethod method, std::string_view key) {
     TellAll([&](SearchObserver& o) { o.SearchStarted(method, key); });
 }
-void SearchObservers::PredictionDue(const PredictionPoint& point) {
+void ObserverList::PredictionDue(const PredictionPoint& point) {
     TellAll([&](SearchObserver& o) { o.PredictionDue(point); });
 }
-void SearchObservers::Predicted(const PredictionOutcome& outcome) {
+void ObserverList::Predicted(const PredictionOutcome& outcome) {
     TellAll([&](SearchObserver& o) { o.Predicted(outcome); });
 }
-void SearchObservers::HashComputed(const HashArithmetic& arithmetic) {
+void ObserverList::HashComputed(const HashArithmetic& arithmetic) {
     TellAll([&](SearchObserver& o) { o.HashComputed(arithmetic); });
 }
-void SearchObservers::NoAddressFound(NoAddress reason) {
+void ObserverList::NoAddressFound(NoAddress reason) {
     TellAll([&](SearchObserver& o) { o.NoAddressFound(reason); });
 }
-void SearchObservers::Probed(const Probe& probe) {
+void ObserverList::Probed(const Probe& probe) {
     TellAll([&](SearchObserver& o) { o.Probed(probe); });
 }
-void SearchObservers::ScanStopped(int address) {
+void ObserverList::ScanStopped(int address) {
     TellAll([&](SearchObserver& o) { o.ScanStopped(address); });
 }
-void SearchObservers::ResultReached(std::string_view text) {
+void ObserverList::ResultReached(std::string_view text) {
     TellAll([&](SearchObserver& o) { o.ResultReached(text); });
 }
-void SearchObservers::SearchFinished() {
+void ObserverList::SearchFinished() {
     TellAll([&](SearchObserver& o) { o.SearchFinished(); });
 }
 

@@ -54,9 +54,10 @@ struct HashArithmetic {
 
 // Why the hash search looks at no address at all.
 enum class NoAddress : std::uint8_t {
-    EmptyKey,      // there is no first character
-    NoCode,        // the first character has no code page 932 code
-    OutsideTable,  // the hash is no data address
+    EmptyKey,       // there is no key at all
+    NotACharacter,  // the key does not start with a well-formed UTF-8 character
+    NoCode,         // its first character has no code page 932 code
+    OutsideTable,   // the hash is no data address
 };
 
 // A moment at which the learner may predict the address the search will look at next.
@@ -107,8 +108,8 @@ protected:
     SearchObserver& operator=(const SearchObserver&) = default;
 };
 
-// Tells every event to each of its observers, in the order they were added.
-class SearchObservers final : public SearchObserver {
+// The observers a search tells: every event goes to each, in the order they were added.
+class ObserverList final : public SearchObserver {
 public:
     void Add(SearchObserver& observer) { observers_.push_back(&observer); }
     void Remove(const SearchObserver& observer);

@@ -28,9 +28,9 @@
 #include "comparison_window.h"
 #include "form1.h"
 #include "last_search_key.h"
-#include "method_names.h"
 #include "probe_chart.h"
 #include "prompt_driver.h"
+#include "search_methods.h"
 
 namespace quorvane {
 namespace {

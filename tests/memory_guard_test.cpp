@@ -80,8 +80,10 @@ TEST_F(MemoryGuardTest, SecondaryWindowsLeaveNothingBehind) {
     const struct {
         const char* item;
         const char* window;
-    } windows[] = {
-        {"sub1_1", "Form2"}, {"sub1_2", "Form3"}, {"sub2_1", "frmAbout"}, {"sub3_1", "frmRecord"}};
+    } windows[] = {{"sub1_1", "Form2"},
+                   {"sub1_2", "Form3"},
+                   {"sub2_1", "frmAbout"},
+                   {"sub3_1", "RecordWindow"}};
     ExpectFlat(10, 100, [&] {
         for (const auto& [item, name] : windows) {
             form_.findChild<QAction*>(QLatin1String(item))->trigger();

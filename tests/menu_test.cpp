@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            // X11 binds Ctrl+U to deleting the line
                                            ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
-                                           ShortcutCase{Qt::Key_R, "sub3_1", "frmRecord"},
+                                           ShortcutCase{Qt::Key_R, "sub3_1", "RecordWindow"},
                                            ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonWindow"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
@@ -105,7 +105,7 @@ TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     });
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
-    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("frmRecord") +
+    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("RecordWindow") +
                   Open("ComparisonWindow"),
               0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());

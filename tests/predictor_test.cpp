@@ -37,6 +37,7 @@ public:
         display_.Note("answer:" + (answer ? std::to_string(*answer) : std::string("skip")));
         return answer;
     }
+    void Tell(std::string_view text) override { display_.Prompt(text); }
 
 private:
     RecordingDisplay& display_;
@@ -84,10 +85,10 @@ class PredictionLog : public ::testing::TestWithParam<PredictionCase> {};
 TEST_P(PredictionLog, AsksJudgesAndScoresInOrder) {
     RecordingDisplay display(GetParam().key);
     ScriptedAsker asker(display, GetParam().answers);
-    SearchObservers listeners;
+    ObserverList listeners;
     OutcomeNoter noter(display);
     listeners.Add(noter);  // like the record, attached before the prediction mode
-    Predictor predictor(display, asker, listeners);
+    Predictor predictor(asker, noter);
     listeners.Add(predictor);
     display.SetObserver(&listeners);
 
@@ -178,10 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Predictor, ScoresEachSearchOnItsOwn) {
     RecordingDisplay display("M");
     ScriptedAsker asker(display, {13, std::nullopt, 7});
-    SearchObservers listeners;
-    Predictor predictor(display, asker, listeners);
-    listeners.Add(predictor);
-    display.SetObserver(&listeners);
+    ObserverList nobody;
+    Predictor predictor(asker, nobody);
+    display.SetObserver(&predictor);
 
     BinarySearch(display);
     display.SetSearchKey("G");

@@ -24,10 +24,10 @@
 #include "form2.h"
 #include "form3.h"
 #include "frm_about.h"
-#include "frm_record.h"
 #include "last_search_key.h"
 #include "probe_chart.h"
 #include "prompt_driver.h"
+#include "record_window.h"
 #include "search_record.h"
 
 namespace quorvane {
@@ -144,7 +144,7 @@ TEST_P(ReadabilityTest, SecondaryWindows) {
     record.SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
     const std::unique_ptr<QWidget> windows[] = {
         std::make_unique<Form2>(&owner), std::make_unique<Form3>(&owner),
-        std::make_unique<frmAbout>(&owner), std::make_unique<frmRecord>(record, &owner)};
+        std::make_unique<frmAbout>(&owner), std::make_unique<RecordWindow>(record, &owner)};
     for (const auto& window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -26,8 +26,8 @@
 #include <memory>
 
 #include "form1.h"
-#include "frm_record.h"
 #include "prompt_driver.h"
+#include "record_window.h"
 
 namespace quorvane {
 namespace {
@@ -82,10 +82,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    frmRecord* Window() const { return form_->findChild<frmRecord*>(QStringLiteral("frmRecord")); }
-    frmRecord& Open() const {
+    RecordWindow* Window() const {
+        return form_->findChild<RecordWindow*>(QStringLiteral("RecordWindow"));
+    }
+    RecordWindow& Open() const {
         form_->findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
-        frmRecord* window = Window();
+        RecordWindow* window = Window();
         if (window == nullptr) {
             throw std::runtime_error("the record window did not open");
         }
@@ -156,7 +158,7 @@ TEST_F(RecordWindowTest, LinesAppearWhileTheirPromptWaits) {
 // The record keeps filling while the window is closed; a window opened later shows it all.
 TEST_F(RecordWindowTest, RecordOutlivesTheWindow) {
     Search(QStringLiteral("C"), "Command2");
-    QPointer<frmRecord> window = &Open();
+    QPointer<RecordWindow> window = &Open();
     EXPECT_EQ(Items(), kBinaryForC);
     // Opening it again brings the same window forward.
     EXPECT_EQ(&Open(), window.data());
@@ -278,7 +280,7 @@ TEST_F(RecordWindowTest, ClearEmptiesTheRecordAndItFillsAgain) {
 // Each button is named by its text; the list by the window's caption; Tab reaches them all.
 TEST_F(RecordWindowTest, ReadsWellAndWorksFromTheKeyboard) {
     Search(QStringLiteral("C"), "Command2");
-    frmRecord& window = Open();
+    RecordWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("探索の記録"));
     EXPECT_EQ(List().accessibleName(), QStringLiteral("探索の記録"));
     EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("sub3_1"))->text(),

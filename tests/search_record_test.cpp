@@ -39,7 +39,7 @@ std::vector<std::string> Texts(const SearchRecord& record) {
 
 // Runs one search for the key with the record listening; more observers may listen first.
 void Record(const Search& search, const std::string& key, SearchRecord& record,
-            SearchObservers* observers = nullptr) {
+            ObserverList* observers = nullptr) {
     RecordingDisplay display(key);
     if (observers != nullptr) {
         observers->Add(record);
@@ -213,7 +213,7 @@ TEST(SearchRecord, TellsEachStepBeforeItsPrompt) {
 // outcome to every listener.
 class ScriptedPredictions : public SearchObserver {
 public:
-    ScriptedPredictions(SearchObservers& all, std::vector<std::optional<int>> answers)
+    ScriptedPredictions(ObserverList& all, std::vector<std::optional<int>> answers)
         : all_(all), answers_(std::move(answers)) {}
 
     void PredictionDue(const PredictionPoint& point) override {
@@ -233,7 +233,7 @@ public:
     }
 
 private:
-    SearchObservers& all_;
+    ObserverList& all_;
     std::vector<std::optional<int>> answers_;
     std::size_t next_ = 0;
     std::optional<PredictionOutcome> waiting_;
@@ -241,7 +241,7 @@ private:
 
 TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
     SearchRecord record;
-    SearchObservers observers;
+    ObserverList observers;
     ScriptedPredictions binary(observers, {13, 5, std::nullopt});
     observers.Add(binary);
     Record(BinarySearch, "C", record, &observers);

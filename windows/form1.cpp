@@ -8,20 +8,14 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include "binary_search.h"
 #include "cell_label.h"
-#include "comparison_window.h"
 #include "design.h"
 #include "dialog_placement.h"
 #include "form2.h"
 #include "form3.h"
 #include "frm_about.h"
-#include "frm_record.h"
-#include "hash_search.h"
 #include "key_edit.h"
-#include "linear_search.h"
 #include "main_menu.h"
-#include "prediction_dialog.h"
 
 namespace quorvane {
 namespace {
@@ -75,10 +69,6 @@ QColor ToQColor(CellColor color) {
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The client area: it asks for its designed size, so the window fits it below the menu bar.
 class ClientArea : public QWidget {
 public:
@@ -107,18 +97,16 @@ CellLabel* MakeCell(const QString& name, const QString& text, TwipRect rect, QWi
 }
 
 QPushButton* MakeButton(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
+    QPushButton* button = design::MakeButton(name, text, parent);
     design::Place(*button, rect);
     return button;
 }
 
 // Opens a secondary window, or brings it to the front if it is open already.
-template <typename Window, typename... Contents>
-void ShowWindow(QPointer<Window>& window, QWidget* owner, Contents&... contents) {
+template <typename Window>
+void ShowWindow(QPointer<Window>& window, QWidget* owner) {
     if (window == nullptr) {
-        window = new Window(contents..., owner);
+        window = new Window(owner);
     }
     window->show();
     window->raise();
@@ -135,19 +123,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_1, &QAction::triggered, this, &Form1::sub1_1_Click);
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
-    connect(menu->sub3_1, &QAction::triggered, this, &Form1::sub3_1_Click);
-    connect(menu->sub3_2, &QAction::triggered, this, &Form1::sub3_2_Click);
-    connect(menu->sub3_3, &QAction::toggled, this, &Form1::sub3_3_Click);
-
-    // The record and the comparison's mark listen to every search from the start; the
-    // prediction mode joins them while it is checked.
-    observers_.Add(record_);
-    observers_.Add(lastSearchKey_);
-    record_.SetChanged([this] {
-        if (recordWindow_ != nullptr) {
-            recordWindow_->Follow();
-        }
-    });
+    menu->addMenu(tools_.Menu());
 
     auto* client = new ClientArea(this);
     // White, with black text whatever the desktop's theme, as the cells are.
@@ -183,9 +159,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
     Label4->setFont(design::Gothic(kCounterPoints));
 
-    Command1 = MakeButton("Command1", design::MethodName(SearchMethod::Linear), kCommand1, client);
-    Command2 = MakeButton("Command2", design::MethodName(SearchMethod::Binary), kCommand2, client);
-    Command3 = MakeButton("Command3", design::MethodName(SearchMethod::Hash), kCommand3, client);
+    Command1 =
+        MakeButton("Command1", FromUtf8(MethodName(SearchMethod::Linear)), kCommand1, client);
+    Command2 =
+        MakeButton("Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2, client);
+    Command3 = MakeButton("Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3, client);
     Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
     Command4->setFont(design::Gothic(kExitPoints));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -244,9 +222,9 @@ CellLabel& Form1::LetterCell(int address) const {
     return *Label2.at(address - kFirstAddress);
 }
 
-std::optional<int> Form1::RowOf(const QWidget* cell) const {
+std::optional<int> Form1::RowOf(const QWidget* widget) const {
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-        if (cell == &AddressCell(address) || cell == &LetterCell(address)) {
+        if (widget == &AddressCell(address) || widget == &LetterCell(address)) {
             return address;
         }
     }
@@ -291,22 +269,15 @@ void Form1::Prompt(std::string_view text) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);
-    KeepBesideTable(box);
+    KeepClearOfTable(box);
     box.exec();
 }
 
-std::optional<int> Form1::Ask(std::string_view question, int first) {
-    PredictionDialog dialog(
-        FromUtf8(question), first, [this](const QWidget* cell) { return RowOf(cell); }, this);
-    KeepBesideTable(dialog);  // like the prompts: the learner may click the table meanwhile
-    return dialog.Wait();
-}
-
 SearchObserver* Form1::Observer() {
-    return observers_.Empty() ? nullptr : &observers_;
+    return tools_.Observer();
 }
 
-void Form1::KeepBesideTable(QWidget& dialog) const {
+void Form1::KeepClearOfTable(QWidget& dialog) const {
     // Both columns, headings included.
     const QRect table = Label5->geometry()
                             .united(Label6->geometry())
@@ -315,19 +286,19 @@ void Form1::KeepBesideTable(QWidget& dialog) const {
     KeepClearOf(dialog, *Label5->parentWidget(), table);
 }
 
-void Form1::RunSearch(void (*search)(SearchDisplay&)) {
+void Form1::RunSearch(SearchMethod method) {
     const QScopedValueRollback busy(busy_, true);
-    search(*this);
+    SearchOf(method)(*this);
 }
 
 void Form1::Command1_Click() {
-    RunSearch(LinearSearch);
+    RunSearch(SearchMethod::Linear);
 }
 void Form1::Command2_Click() {
-    RunSearch(BinarySearch);
+    RunSearch(SearchMethod::Binary);
 }
 void Form1::Command3_Click() {
-    RunSearch(HashSearch);
+    RunSearch(SearchMethod::Hash);
 }
 void Form1::Command4_Click() {
     ConfirmExit();
@@ -341,20 +312,6 @@ void Form1::sub1_2_Click() {
 void Form1::sub2_1_Click() {
     ShowWindow(about_, this);
 }
-void Form1::sub3_1_Click() {
-    ShowWindow(recordWindow_, this, record_);
-}
-void Form1::sub3_2_Click() {
-    ShowWindow(comparison_, this, lastSearchKey_);
-}
-void Form1::sub3_3_Click(bool checked) {
-    if (checked) {
-        observers_.Add(predictor_);
-    } else {
-        observers_.Remove(predictor_);
-    }
-}
-
 void Form1::closeEvent(QCloseEvent* event) {
     if (busy_) {
         event->ignore();

@@ -5,10 +5,9 @@
 #include <QPointer>
 #include <array>
 
-#include "last_search_key.h"
-#include "predictor.h"
+#include "learning_tools.h"
 #include "search_display.h"
-#include "search_record.h"
+#include "search_methods.h"
 #include "storage_table.h"
 
 class QLabel;
@@ -17,17 +16,15 @@ class QPushButton;
 namespace quorvane {
 
 class CellLabel;
-class ComparisonWindow;
 class Form2;
 class Form3;
 class KeyEdit;
 class MainMenu;
 class frmAbout;
-class frmRecord;
 
 // The main window: the storage table on screen, the key, the probe counter and the buttons.
-// It is the display every search works on, and asks the prediction mode's questions.
-class Form1 : public QMainWindow, public SearchDisplay, public PredictionAsker {
+// It is the display every search works on; the learning tools listen to the searches.
+class Form1 : public QMainWindow, public SearchDisplay, private TableOnScreen {
     Q_OBJECT
 
 public:
@@ -42,13 +39,6 @@ public:
     void Prompt(std::string_view text) override;
     [[nodiscard]] SearchObserver* Observer() override;
 
-    // PredictionAsker: the 予想 window.
-    std::optional<int> Ask(std::string_view question, int first) override;
-
-    // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
-    // it, each time it is shown. Call before its first exec().
-    void KeepBesideTable(QWidget& dialog) const;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -60,22 +50,23 @@ private slots:
     void sub1_1_Click();
     void sub1_2_Click();
     void sub2_1_Click();
-    void sub3_1_Click();
-    void sub3_2_Click();
-    void sub3_3_Click(bool checked);
 
 private:
     void Form_Load();
     void FillStorageTable();
     // While a search waits on a prompt the window cannot be closed.
-    void RunSearch(void (*search)(SearchDisplay&));
+    void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
 
     [[nodiscard]] CellLabel& AddressCell(int address) const;
     [[nodiscard]] CellLabel& LetterCell(int address) const;
-    // The row an address or letter cell belongs to.
-    [[nodiscard]] std::optional<int> RowOf(const QWidget* cell) const;
+
+    // TableOnScreen
+    [[nodiscard]] std::optional<int> RowOf(const QWidget* widget) const override;
+    // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
+    // it, each time it is shown. Call before its first exec().
+    void KeepClearOfTable(QWidget& dialog) const override;
 
     // In the order they appear on screen.
     MainMenu* menu;
@@ -96,18 +87,8 @@ private:
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
-    QPointer<frmRecord> recordWindow_;
-    QPointer<ComparisonWindow> comparison_;
 
-    // Who listens to the searches run on this window: the learning tools.
-    SearchObservers observers_;
-    // The steps of every search in words, kept from start-up on whether its window is open or not.
-    SearchRecord record_;
-    // For the comparison window's mark; listens from the start, so that a window opened after
-    // a search marks its key.
-    LastSearchKey lastSearchKey_;
-    // Listens only while "予想モード" is checked.
-    Predictor predictor_{*this, *this, observers_};
+    LearningTools tools_{*this, *this, *this};
 
     QIcon okIcon_;  // the prompts' OK button icon, made once
 

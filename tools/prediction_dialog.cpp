@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "design.h"
+#include "prediction_texts.h"
 #include "storage_table.h"
 
 namespace quorvane {
@@ -17,7 +19,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("予想");
 const QString kDecide = QStringLiteral("決定");
-const QString kSkip = QStringLiteral("わからない");
+const QString kSkip = FromUtf8(prediction_texts::kDontKnow);
 const QString kHint = QStringLiteral("表のアドレスか文字をクリックしても決定できます。");
 const QString kSkipDescription = QStringLiteral("予想しないで進みます");
 
@@ -136,7 +138,7 @@ std::optional<int> PredictionDialog::Wait() {
     return address_->value();
 }
 
-bool PredictionDialog::Ours(const QObject* object) const {
+bool PredictionDialog::IsPartOfDialog(const QObject* object) const {
     const QWidget* window = nullptr;
     if (object->isWidgetType()) {
         window = static_cast<const QWidget*>(object)->window();
@@ -156,23 +158,23 @@ bool PredictionDialog::eventFilter(QObject* watched, QEvent* event) {
         return false;  // decided; the learner's next step belongs to the prompt that follows
     }
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
-        static_cast<const QWidget*>(watched)->isWindow() && !Ours(watched)) {
+        static_cast<const QWidget*>(watched)->isWindow() && !IsPartOfDialog(watched)) {
         // Another window was brought forward: the keyboard belongs here, as with a modal one.
         activateWindow();  // a request to the window system, answered later
         return false;
     }
-    if (!IsInput(*event) || Ours(watched)) {
+    if (!IsInput(*event) || IsPartOfDialog(watched)) {
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        Pick(watched, *event);
+        ChooseClickedRow(watched, *event);
     }
     event->ignore();  // a close box that was held back must not close its window
     return true;
 }
 
 // A left click on an address or letter cell decides that row's address.
-void PredictionDialog::Pick(const QObject* watched, const QEvent& event) {
+void PredictionDialog::ChooseClickedRow(const QObject* watched, const QEvent& event) {
     const auto& mouse = static_cast<const QMouseEvent&>(event);
     if (mouse.button() != Qt::LeftButton) {
         return;

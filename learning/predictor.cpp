@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "messages.h"
+#include "prediction_texts.h"
 
 namespace quorvane {
 
@@ -14,9 +14,9 @@ void Predictor::SearchStarted(SearchMethod /*method*/, std::string_view /*key*/)
 
 void Predictor::PredictionDue(const PredictionPoint& point) {
     ++asked_;
-    PredictionOutcome outcome{
-        point.method, point.probe,
-        asker_.Ask(messages::PredictionQuestion(point.method), point.range.low), 0};
+    PredictionOutcome outcome{point.method, point.probe,
+                              asker_.Ask(prediction_texts::Question(point.method), point.range.low),
+                              0};
     if (point.answer) {
         outcome.answer = *point.answer;
         Judge(outcome);
@@ -34,7 +34,7 @@ void Predictor::ScanStopped(int address) {
 
 void Predictor::SearchFinished() {
     if (asked_ > 0) {
-        display_.Prompt(messages::PredictionScore(asked_, right_));
+        asker_.Tell(prediction_texts::Score(asked_, right_));
     }
     asked_ = 0;
     right_ = 0;
@@ -43,11 +43,11 @@ void Predictor::SearchFinished() {
 void Predictor::Judge(const PredictionOutcome& outcome) {
     const bool right = outcome.Right();
     right_ += right ? 1 : 0;
-    listeners_.Predicted(outcome);
+    outcomes_.Predicted(outcome);
     // A skipped question gets no feedback.
     if (outcome.predicted) {
-        display_.Prompt(right ? std::string(messages::kPredictionRight)
-                              : messages::PredictionWrong(outcome.answer));
+        asker_.Tell(right ? std::string(prediction_texts::kRight)
+                          : prediction_texts::Wrong(outcome.answer));
     }
 }
 

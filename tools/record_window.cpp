@@ -1,4 +1,4 @@
-#include "frm_record.h"
+#include "record_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,11 +58,11 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
 
 }  // namespace
 
-frmRecord::frmRecord(SearchRecord& record, QWidget* parent)
+RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       record_(record) {
-    setObjectName(QStringLiteral("frmRecord"));
+    setObjectName(QStringLiteral("RecordWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
 
@@ -85,10 +85,10 @@ frmRecord::frmRecord(SearchRecord& record, QWidget* parent)
         MakeButton("cmdClear", QStringLiteral("クリア"), QStringLiteral("記録を消します"), this);
     cmdClose = MakeButton("cmdClose", design::kCloseText,
                           QStringLiteral("このウィンドウを閉じます。記録は残ります"), this);
-    connect(cmdCopy, &QPushButton::clicked, this, &frmRecord::cmdCopy_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmRecord::cmdSave_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmRecord::cmdClear_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRecord::cmdClose_Click);
+    connect(cmdCopy, &QPushButton::clicked, this, &RecordWindow::cmdCopy_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::cmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &RecordWindow::cmdClear_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &RecordWindow::cmdClose_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCopy);
@@ -105,10 +105,10 @@ frmRecord::frmRecord(SearchRecord& record, QWidget* parent)
         PlaceBeside(*this, *parent->window());
     }
     lstRecord->setFocus();
-    Follow();
+    ShowNewLines();
 }
 
-void frmRecord::Follow() {
+void RecordWindow::ShowNewLines() {
     const std::vector<RecordLine>& lines = record_.Lines();
     if (static_cast<std::size_t>(lstRecord->count()) > lines.size()) {
         lstRecord->clear();
@@ -128,11 +128,11 @@ void frmRecord::Follow() {
     }
 }
 
-void frmRecord::cmdCopy_Click() {
+void RecordWindow::cmdCopy_Click() {
     QApplication::clipboard()->setText(FromUtf8(record_.Text()));
 }
 
-bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstRecord && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         lstRecord_Copy();
@@ -141,7 +141,7 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRecord::lstRecord_Copy() {
+void RecordWindow::lstRecord_Copy() {
     QStringList lines;
     for (int row = 0; row < lstRecord->count(); ++row) {
         if (lstRecord->item(row)->isSelected()) {
@@ -153,7 +153,7 @@ void frmRecord::lstRecord_Copy() {
     }
 }
 
-void frmRecord::cmdSave_Click() {
+void RecordWindow::cmdSave_Click() {
     QFileDialog dialog(this, kSaveCaption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({kTextFilter, kCsvFilter});
@@ -175,7 +175,7 @@ void frmRecord::cmdSave_Click() {
                    : QByteArray::fromStdString(record_.Text()));
 }
 
-void frmRecord::Save(const QString& path, const QByteArray& contents) {
+void RecordWindow::Save(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         ReportFailure(path, QStringLiteral("このフォルダーにファイルを作れません。"),
@@ -187,7 +187,7 @@ void frmRecord::Save(const QString& path, const QByteArray& contents) {
     }
 }
 
-void frmRecord::ReportFailure(const QString& path, const QString& what, const QString& why) {
+void RecordWindow::ReportFailure(const QString& path, const QString& what, const QString& why) {
     QMessageBox box(
         QMessageBox::Warning, kCaption,
         QStringLiteral("「%1」を保存できませんでした。").arg(QDir::toNativeSeparators(path)),
@@ -197,11 +197,11 @@ void frmRecord::ReportFailure(const QString& path, const QString& what, const QS
     box.exec();
 }
 
-void frmRecord::cmdClear_Click() {
+void RecordWindow::cmdClear_Click() {
     record_.Clear();
 }
 
-void frmRecord::cmdClose_Click() {
+void RecordWindow::cmdClose_Click() {
     close();
 }
 

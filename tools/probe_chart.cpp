@@ -182,7 +182,8 @@ QString ProbeChart::Description() const {
     QStringList bars;
     for (const SearchMethod method : kSearchMethods) {
         bars << QStringLiteral("%1（%2）")
-                    .arg(design::MethodName(method), QString::fromUtf8(StyleOf(method).hatchName));
+                    .arg(FromUtf8(MethodName(method)),
+                         QString::fromUtf8(StyleOf(method).hatchName));
     }
     QString text =
         QStringLiteral("横軸は探索文字、縦軸は探索回数（0〜%1 回）。文字ごとに %2 の棒。")
@@ -224,7 +225,7 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
     qreal x = pad;
     qreal y = pad;
     for (const SearchMethod method : kSearchMethods) {
-        const QString name = design::MethodName(method);
+        const QString name = FromUtf8(MethodName(method));
         const qreal width = swatch.width() + gap + TextWidth(metrics, name);
         if (x > pad && x + width > right) {
             x = pad;
@@ -406,7 +407,7 @@ bool ProbeChart::event(QEvent* event) {
                 QStringList figures;
                 for (const SearchMethod method : kSearchMethods) {
                     figures << QStringLiteral("%1 %2 回")
-                                   .arg(design::MethodName(method))
+                                   .arg(FromUtf8(MethodName(method)))
                                    .arg(rows_.at(i).probes.at(MethodIndex(method)));
                 }
                 QToolTip::showText(help->globalPos(),

@@ -47,7 +47,7 @@ QString PerMethod(const std::array<QString, kSearchMethods.size()>& figures) {
     QStringList parts;
     for (const SearchMethod method : kSearchMethods) {
         parts << QStringLiteral("%1 %2 回")
-                     .arg(design::MethodName(method), figures.at(MethodIndex(method)));
+                     .arg(FromUtf8(MethodName(method)), figures.at(MethodIndex(method)));
     }
     return parts.join(QStringLiteral("、"));
 }
@@ -143,7 +143,7 @@ void ComparisonWindow::MakeTable() {
 
     QStringList methods;
     for (const SearchMethod method : kSearchMethods) {
-        methods << design::MethodName(method);
+        methods << FromUtf8(MethodName(method));
     }
     table_->setHorizontalHeaderLabels(methods);
     QStringList keys;

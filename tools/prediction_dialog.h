@@ -35,8 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    [[nodiscard]] bool Ours(const QObject* object) const;
-    void Pick(const QObject* watched, const QEvent& event);
+    [[nodiscard]] bool IsPartOfDialog(const QObject* object) const;
+    void ChooseClickedRow(const QObject* watched, const QEvent& event);
 
     // In the order they appear on screen.
     QLabel* question_;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "binary_search.h"
-#include "hash_search.h"
-#include "linear_search.h"
 #include "search_display.h"
 #include "storage_table.h"
 
@@ -52,26 +49,11 @@ bool IsStored(std::string_view key) {
     return false;
 }
 
-// The search each method's button runs.
-void Search(SearchMethod method, SearchDisplay& display) {
-    switch (method) {
-        case SearchMethod::Binary:
-            BinarySearch(display);
-            return;
-        case SearchMethod::Hash:
-            HashSearch(display);
-            return;
-        case SearchMethod::Linear:
-            break;
-    }
-    LinearSearch(display);
-}
-
 }  // namespace
 
 int CountProbes(SearchMethod method, std::string_view key) {
     SilentDisplay display(key);
-    Search(method, display);
+    SearchOf(method)(display);
     return display.ProbeCount();
 }
 

@@ -11,9 +11,19 @@
 #include <QString>
 #include <QStringList>
 
-#include "search_observer.h"
+#include <string_view>
 
+class QPushButton;
 class QWidget;
+
+namespace quorvane {
+
+// Text from the engine, which speaks UTF-8.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace quorvane
 
 namespace quorvane::design {
 
@@ -75,8 +85,9 @@ inline const QColor kBlack{0, 0, 0};
 inline const QColor kGrey{128, 128, 128};
 inline const QColor kWhite{255, 255, 255};
 
-// A search method's name, as its button on the main window shows it.
-QString MethodName(SearchMethod method);
+// A push button named for the window's design. Not an auto-default button: Enter in another
+// control of the window does not press it.
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent);
 
 // Button texts that the learning tools' windows share.
 inline const QString kCopyText = QStringLiteral("コピー");

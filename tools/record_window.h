@@ -13,17 +13,17 @@ class SearchRecord;
 // "探索の記録": the record of the searches, one line per item, oldest first. Modeless, so it
 // follows the searches live; it only shows the record, which the main window keeps whether the
 // window is open or not. Closing destroys the window; the record stays.
-class frmRecord : public QDialog {
+class RecordWindow : public QDialog {
     Q_OBJECT
 
 public:
     // The caption, which is also the menu item's text.
     static inline const QString kCaption = QStringLiteral("探索の記録");
 
-    frmRecord(SearchRecord& record, QWidget* parent);
+    RecordWindow(SearchRecord& record, QWidget* parent);
 
     // Shows the lines the record has gained since, or starts over after a clear.
-    void Follow();
+    void ShowNewLines();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

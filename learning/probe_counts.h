@@ -10,18 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "search_observer.h"
+#include "search_methods.h"
 
 namespace quorvane {
-
-// The methods in the order of the main window's buttons.
-inline constexpr std::array kSearchMethods{SearchMethod::Linear, SearchMethod::Binary,
-                                           SearchMethod::Hash};
-
-constexpr std::size_t MethodIndex(SearchMethod method) {
-    return static_cast<std::size_t>(method);
-}
-static_assert(MethodIndex(kSearchMethods[1]) == 1 && MethodIndex(kSearchMethods[2]) == 2);
 
 // The probes one search makes for one key: the probe counter's last value.
 int CountProbes(SearchMethod method, std::string_view key);

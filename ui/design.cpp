@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include "method_names.h"
 
 namespace quorvane::design {
 
@@ -67,9 +67,11 @@ QFont Gothic(qreal points, bool bold) {
     return font;
 }
 
-QString MethodName(SearchMethod method) {
-    const std::string_view name = quorvane::MethodName(method);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
 }
 
 QString SaveFolder(QStandardPaths::StandardLocation location) {

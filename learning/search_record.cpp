@@ -6,62 +6,15 @@
 
 #include "hash_search.h"
 #include "messages.h"
-#include "method_names.h"
+#include "prediction_texts.h"
+#include "search_methods.h"
 #include "storage_table.h"
+#include "utf8.h"
 
 namespace quorvane {
 namespace {
 
 using messages::Decimal;
-
-// One UTF-8 character: its code point and length; the code point is empty for a byte that
-// starts no well-formed character (then the length is 1).
-struct Character {
-    std::optional<char32_t> code;
-    std::size_t length = 1;
-};
-
-Character NextCharacter(std::string_view text) {
-    if (text.empty()) {
-        return {std::nullopt, 0};
-    }
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;  // the smallest code point that needs this many bytes
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1FU;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0FU;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07U;
-        least = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0U) != 0x80U) {
-            return {};
-        }
-        code = code << 6U | (byte(i) & 0x3FU);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return {};
-    }
-    return {code, length};
-}
 
 // Characters that would break or blank a line: control characters and the line separators.
 bool BreaksLine(char32_t code) {
@@ -79,7 +32,7 @@ std::string Hex(unsigned value, int digits) {
 std::string Shown(std::string_view text) {
     std::string shown;
     while (!text.empty()) {
-        const Character character = NextCharacter(text);
+        const Utf8Character character = FirstCharacter(text);
         if (!character.code) {
             shown += "\\x" + Hex(static_cast<unsigned char>(text.front()), 2);
         } else if (BreaksLine(*character.code)) {
@@ -120,14 +73,14 @@ std::string SentinelSet(std::string_view key) {
 }
 
 // The character whose code the hash search takes: the key, or the first of its characters.
-std::string FirstCharacter(std::string_view key) {
-    const std::size_t length = NextCharacter(key).length;
+std::string CodedCharacter(std::string_view key) {
+    const std::size_t length = FirstCharacter(key).length;
     return length < key.size() ? "最初の文字" + Quoted(key.substr(0, length)) : Quoted(key);
 }
 
 // 「文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。」
 std::string CodeLine(std::string_view key, std::int16_t code) {
-    std::string line = "文字コード: " + FirstCharacter(key);
+    std::string line = "文字コード: " + CodedCharacter(key);
     const auto code16 = static_cast<std::uint16_t>(code);
     line += "は " + Decimal(code16) + " (0x" + Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
     if (code < 0) {
@@ -153,11 +106,13 @@ std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<
         case NoAddress::EmptyKey:
             return "探索文字が空なので文字コードがなく、ハッシュ値を求められません。" +
                    std::string(kNothingProbed);
+        case NoAddress::NotACharacter:
+            return CodedCharacter(key) + "は文字として読めないので、ハッシュ値を求められません。" +
+                   std::string(kNothingProbed);
         case NoAddress::NoCode:
-            return FirstCharacter(key) +
-                   (NextCharacter(key).code ? "はシフトJIS（コードページ 932）にない文字なので、"
-                                            : "は文字として読めないので、") +
-                   "ハッシュ値を求められません。" + std::string(kNothingProbed);
+            return CodedCharacter(key) +
+                   "はシフトJIS（コードページ 932）にない文字なので、ハッシュ値を求められません。" +
+                   std::string(kNothingProbed);
         case NoAddress::OutsideTable:
             break;
     }
@@ -165,12 +120,14 @@ std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<
            Range({kFirstAddress, kLastDataAddress}) + " の外なので、" + std::string(kNothingProbed);
 }
 
-std::string NoAddressDecision(NoAddress reason, std::string_view key, std::optional<int> hash) {
+std::string NoAddressDecision(NoAddress reason, std::optional<int> hash) {
     switch (reason) {
         case NoAddress::EmptyKey:
             return "探索文字が空";
+        case NoAddress::NotACharacter:
+            return "文字として読めない";
         case NoAddress::NoCode:
-            return NextCharacter(key).code ? "コードページ 932 にない文字" : "文字として読めない";
+            return "コードページ 932 にない文字";
         case NoAddress::OutsideTable:
             break;
     }
@@ -225,17 +182,17 @@ std::string ProbeDecision(const Probe& p) {
 
 // 「予想: 5。不正解です。正しくは 6 です。」
 std::string PredictionLine(const PredictionOutcome& o) {
-    const std::string answer = "正しくは " + Decimal(o.answer) + " です。";
+    using namespace prediction_texts;
     if (!o.predicted) {
-        return "予想: わからない。" + answer;
+        return "予想: " + std::string(kDontKnow) + "。" + Correction(o.answer);
     }
     return "予想: " + Decimal(*o.predicted) + "。" +
-           (o.Right() ? "正解です。" : "不正解です。" + answer);
+           (o.Right() ? std::string(kRight) : Wrong(o.answer));
 }
 
 std::string PredictionCell(const PredictionOutcome& o) {
     if (!o.predicted) {
-        return "わからない";
+        return std::string(prediction_texts::kDontKnow);
     }
     return Decimal(*o.predicted) + (o.Right() ? " 正解" : " 不正解");
 }
@@ -347,7 +304,7 @@ void SearchRecord::HashComputed(const HashArithmetic& arithmetic) {
 
 void SearchRecord::NoAddressFound(NoAddress reason) {
     if (Search* search = Current()) {
-        search->reason = NoAddressDecision(reason, search->key, search->hash);
+        search->reason = NoAddressDecision(reason, search->hash);
         Add(RecordLine::Kind::Step, NoAddressLine(reason, search->key, search->hash));
     }
 }

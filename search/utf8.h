@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace quorvane {
+
+// The first UTF-8 character of a text: its code point and its length in bytes. The code point
+// is empty where the text does not start with a well-formed character (then the length is 1,
+// the one byte to step over); the length is 0 for an empty text.
+struct Utf8Character {
+    std::optional<char32_t> code;
+    std::size_t length = 1;
+};
+
+Utf8Character FirstCharacter(std::string_view text);
+
+}  // namespace quorvane
