@@ -15,7 +15,7 @@ QRect TableOf(QRect mainWindow) {
     return {mainWindow.left() + 17, mainWindow.top() + 50, 153, 483};
 }
 
-TEST(PlaceClearOfTest, BesideTheTableThenLeftThenBelowThenAbove) {
+TEST(PositionClearOfTest, BesideTheTableThenLeftThenBelowThenAbove) {
     const QRect small{0, 0, 800, 570};  // a 800 × 600 screen with a panel at the bottom
     const QRect portrait{0, 0, 500, 1000};
     const QList<QRect> twoScreens{{0, 0, 1280, 1024}, {1280, 0, 1920, 1050}};
@@ -41,7 +41,7 @@ TEST(PlaceClearOfTest, BesideTheTableThenLeftThenBelowThenAbove) {
     for (const auto& c : cases) {
         const QRect mainWindow(c.mainWindow, kMainWindow);
         const QRect table = TableOf(mainWindow);
-        const QPoint place = PlaceClearOf(kDialog, table, mainWindow, c.screens);
+        const QPoint place = PositionClearOf(kDialog, table, mainWindow, c.screens);
         EXPECT_EQ(place, c.expected) << c.what;
         EXPECT_FALSE(QRect(place, kDialog).intersects(table)) << c.what;
     }
@@ -49,10 +49,10 @@ TEST(PlaceClearOfTest, BesideTheTableThenLeftThenBelowThenAbove) {
 
 // A screen too small for any place clear of the table: still wholly on it, covering as
 // little of the table as it can (here a strip of its right edge).
-TEST(PlaceClearOfTest, WhereNothingFitsStaysOnScreenCoveringLeast) {
+TEST(PositionClearOfTest, WhereNothingFitsStaysOnScreenCoveringLeast) {
     const QRect screen{0, 0, 400, 600};
     const QRect mainWindow({0, 0}, kMainWindow);
-    const QPoint place = PlaceClearOf(kDialog, TableOf(mainWindow), mainWindow, {screen});
+    const QPoint place = PositionClearOf(kDialog, TableOf(mainWindow), mainWindow, {screen});
     EXPECT_EQ(place, QPoint(140, 231));
     EXPECT_TRUE(screen.contains(QRect(place, kDialog)));
 }

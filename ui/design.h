@@ -1,7 +1,9 @@
 #pragma once
 
-// What every window is designed in: positions and sizes in twips, the Japanese Gothic face,
-// and the few text colours. Each figure lives in the window that uses it; the units live here.
+// What every window, the specified ones and the learning tools' alike, is designed in:
+// positions and sizes in twips, the Japanese Gothic face, the few text colours, engine text
+// turned into Qt's, and the buttons, save folders and theme handling the windows share. Each
+// figure lives in the window that uses it; the units live here.
 
 #include <QColor>
 #include <QFont>

@@ -82,8 +82,8 @@ private:
             screens.append(screen->availableGeometry());
         }
         const QRect table(owner_.mapToGlobal(table_.topLeft()), table_.size());
-        const QPoint frame = PlaceClearOf(dialog_.size().grownBy(margins), table,
-                                          mainWindow.frameGeometry(), screens);
+        const QPoint frame = PositionClearOf(dialog_.size().grownBy(margins), table,
+                                             mainWindow.frameGeometry(), screens);
         // The client area's position, which the window manager puts its frame around. Placing
         // is not sizing: a dialog that was never resized still takes its size hint next time.
         const bool resized = dialog_.testAttribute(Qt::WA_Resized);
@@ -98,7 +98,7 @@ private:
 
 }  // namespace
 
-QPoint PlaceClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens) {
+QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens) {
     const QRect screen = ScreenOf(mainWindow, screens);
     const int centredTop = table.center().y() - frame.height() / 2;
     const int centredLeft = table.center().x() - frame.width() / 2;

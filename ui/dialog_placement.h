@@ -18,9 +18,9 @@ namespace quorvane {
 // it (it may reach past the main window's right edge); then left of the main window; then
 // below it, then above it; always wholly on the screen that holds the main window. Where none
 // of those fits, the one on that screen that covers least of the table.
-QPoint PlaceClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens);
+QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens);
 
-// Places `dialog` by PlaceClearOf each time it is shown, before the window system sees it, so
+// Places `dialog` by PositionClearOf each time it is shown, before the window system sees it, so
 // that a window manager takes the position as the program's own. `table` is a rectangle in
 // `owner`'s coordinates. Call once, before the first show() or exec(); it lasts as long as
 // the dialog. On Wayland the compositor places dialogs, and this does nothing there.
