@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -56,7 +56,7 @@ protected:
     }
 
     ProbeChart& Chart() const { return Child<ProbeChart>(*window_, "ProbeChart"); }
-    QTableWidget& Table() const { return Child<QTableWidget>(*window_, "table"); }
+    QTableView& Table() const { return Child<QTableView>(*window_, "table"); }
 
     QWidget owner_;
     LastSearchKey lastKey_;
@@ -215,27 +215,33 @@ TEST_F(ComparisonWindowTest, SavesTheGraphAsPngOrSaysWhyNot) {
     PromptDriver driver;
     EXPECT_FALSE(window_->SaveGraph(bad));
     ASSERT_EQ(driver.Texts().size(), 1);
-    EXPECT_TRUE(driver.Texts().front().startsWith(QStringLiteral("画像を保存できませんでした。")));
-    EXPECT_TRUE(driver.Texts().front().contains(bad));
+    EXPECT_TRUE(driver.Texts().front().startsWith(QStringLiteral("「") + bad +
+                                                  QStringLiteral("」を保存できませんでした。")))
+        << driver.Texts().front().toStdString();
     EXPECT_FALSE(QFileInfo::exists(bad));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("graph.png")});
+
+    // However large the window, the picture's longest side stays at 4,096 pixels.
+    window_->resize(8000, 6000);
+    const QString huge = folder.filePath(QStringLiteral("huge.png"));
+    EXPECT_TRUE(window_->SaveGraph(huge));
+    const QSize hugeSize = QImageReader(huge).size();
+    EXPECT_EQ(std::max(hugeSize.width(), hugeSize.height()), 4096) << hugeSize.width();
 }
 
-TEST_F(ComparisonWindowTest, CopiesTheSelectedRowsOrTheWholeTable) {
+// The table is copied whole, whatever row the mark or the cell cursor is on.
+TEST_F(ComparisonWindowTest, CopiesTheWholeTable) {
     QAction* copy = Table().actions().value(0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), QStringLiteral("コピー"));
     EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
 
-    Table().selectRow(10);
-    copy->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("\t線形探索法\t２分探索法\tハッシュ表探索\nK\t11\t4\t1\n"));
-
-    Table().clearSelection();
+    Table().setCurrentIndex(Table().model()->index(10, 1));
     copy->trigger();
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    EXPECT_EQ(lines.at(0), QStringLiteral("\t線形探索法\t２分探索法\tハッシュ表探索"));
+    EXPECT_EQ(lines.at(11), QStringLiteral("K\t11\t4\t1"));
     ASSERT_EQ(lines.size(), 31);  // the headers, 29 rows, and the last line's end
     EXPECT_EQ(lines.at(27), QStringLiteral("a（無し）\t27\t5\t1"));
     EXPECT_EQ(lines.at(28), QStringLiteral("平均\t13.5\t4.0\t1.0"));
@@ -279,14 +285,14 @@ protected:
     // The marked key as the chart and the table show it; empty when nothing is marked.
     static QString MarkedKey(const ComparisonWindow& window) {
         const auto& chart = Child<ProbeChart>(window, "ProbeChart");
-        const auto& table = Child<QTableWidget>(window, "table");
+        const auto& table = Child<QTableView>(window, "table");
+        const auto rowName = [&table](int row) {
+            return table.model()->headerData(row, Qt::Vertical).toString();
+        };
         const QModelIndexList selected = table.selectionModel()->selectedRows();
-        const QString tableKey = selected.size() == 1
-                                     ? table.verticalHeaderItem(selected.front().row())->text()
-                                     : QString();
+        const QString tableKey = selected.size() == 1 ? rowName(selected.front().row()) : QString();
         const QString chartKey =
-            chart.Mark() ? table.verticalHeaderItem(static_cast<int>(*chart.Mark()))->text()
-                         : QString();
+            chart.Mark() ? rowName(static_cast<int>(*chart.Mark())) : QString();
         EXPECT_EQ(chartKey, tableKey);
         return chartKey;
     }
@@ -310,6 +316,15 @@ TEST_F(ComparisonFromMainWindow, MarksTheLastSearchedKeyAndMovesWithEachSearch) 
     };
     EXPECT_NE(pixel(10), pixel(9));
     EXPECT_EQ(pixel(9), chart.palette().color(QPalette::Base));
+
+    // The learner's cell cursor moves with the keys and a click; the mark stays where it was.
+    auto& table = Child<QTableView>(*window, "table");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}) {
+        QTest::keyClick(&table, key);
+    }
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                      table.visualRect(table.model()->index(2, 1)).center());
+    EXPECT_EQ(MarkedKey(*window), QStringLiteral("K"));
 
     Search(QStringLiteral("a"), "Command2");
     EXPECT_EQ(MarkedKey(*window), QStringLiteral("a（無し）"));

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,14 +188,30 @@ TEST_F(RecordWindowTest, CopyPutsTheRecordOnTheClipboard) {
     QTest::mouseClick(&Button("cmdCopy"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), (kBinaryForC + kHashForG).join(u'\n') + u'\n');
 
-    // Ctrl+C in the list copies the lines selected, in their order.
+    // Ctrl+C in the list copies the lines selected, in their order. It is a shortcut, which
+    // reaches the list where the learner's keys do: in the active window, with the focus.
+    Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    List().setFocus();
     List().item(6)->setSelected(true);
     List().item(2)->setSelected(true);
     QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), kBinaryForC[2] + u'\n' + kHashForG[1] + u'\n');
 }
 
+// Qt's settings file as a fingerprint: whether it is there, its size and its time.
+QString QtSettingsFile() {
+    const QFileInfo file(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("QtProject.conf")));
+    return file.exists() ? QStringLiteral("%1 %2")
+                               .arg(file.size())
+                               .arg(file.lastModified().toMSecsSinceEpoch())
+                         : QString();
+}
+
 TEST_F(RecordWindowTest, SavesTextOrCsv) {
+    const QString settingsBefore = QtSettingsFile();
     Search(QStringLiteral("C"), "Command2");
     Search(QStringLiteral("\u3042"), "Command3");  // あ: no address
     Open();
@@ -228,6 +246,9 @@ TEST_F(RecordWindowTest, SavesTextOrCsv) {
     QFile named(folder.filePath(QStringLiteral("表.csv")));
     ASSERT_TRUE(named.open(QIODevice::ReadOnly));
     EXPECT_TRUE(named.readAll().startsWith("\xEF\xBB\xBF探索法,"));
+
+    // The file dialogs kept no history: Qt's settings file is as it was.
+    EXPECT_EQ(QtSettingsFile(), settingsBefore);
 }
 
 // A folder that cannot be written: the learner is told what failed, and no file is left, not

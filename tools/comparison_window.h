@@ -7,21 +7,18 @@
 
 #include <QDialog>
 #include <QString>
-#include <array>
 #include <string>
-#include <vector>
-
-#include "probe_counts.h"
 
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 
 namespace quorvane {
 
 class LastSearchKey;
 class ProbeChart;
+class ProbeCountModel;
 
 // A modeless dialog, so that it reads as a window of its own and Esc closes it.
 class ComparisonWindow : public QDialog {
@@ -39,20 +36,19 @@ public:
 
 private slots:
     void SaveButton_Click();
-    void CopyTable();
 
 private:
     void MakeTable();
     [[nodiscard]] QString Summary() const;
+    // Selects the key's row in the selection model that the table and the chart share.
     void Mark(const std::string& key);
 
-    std::vector<KeyProbes> rows_;
-    std::array<MethodSummary, kSearchMethods.size()> summaries_;
+    ProbeCountModel* model_;
 
     // In the order they appear on screen.
     QTabWidget* tabs_;
     ProbeChart* chart_;
-    QTableWidget* table_;
+    QTableView* table_;
     QLabel* summary_;
     QPushButton* save_;
     QPushButton* close_;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 #include "design.h"
+#include "probe_count_model.h"
 #include "storage_table.h"
 
 namespace quorvane {
@@ -145,17 +147,13 @@ QAccessibleInterface* ChartAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-QString KeyLabel(const KeyProbes& row) {
-    const QString key = QString::fromStdString(row.key);
-    return row.stored ? key : key + kNotStoredNote;
-}
-
 QColor ProbeChart::MethodColor(SearchMethod method) {
     return StyleOf(method).color;
 }
 
-ProbeChart::ProbeChart(std::vector<KeyProbes> rows, QWidget* parent)
-    : QWidget(parent), rows_(std::move(rows)) {
+ProbeChart::ProbeChart(const ProbeCountModel& model, const QItemSelectionModel& marked,
+                       QWidget* parent)
+    : QWidget(parent), rows_(model.Keys()), marked_(marked) {
     static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
     Q_UNUSED(accessible);
     setObjectName(QStringLiteral("ProbeChart"));
@@ -164,18 +162,18 @@ ProbeChart::ProbeChart(std::vector<KeyProbes> rows, QWidget* parent)
     setAccessibleName(kAccessibleName);
     setAccessibleDescription(Description());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&marked, &QItemSelectionModel::selectionChanged, this, [this] {
+        setAccessibleDescription(Description());
+        update();
+    });
 }
 
-void ProbeChart::SetMark(std::optional<std::size_t> row) {
-    if (row && *row >= rows_.size()) {
-        row.reset();
+std::optional<std::size_t> ProbeChart::Mark() const {
+    const QModelIndexList selected = marked_.selectedRows();
+    if (selected.size() != 1 || selected.front().row() >= static_cast<int>(rows_.size())) {
+        return std::nullopt;
     }
-    if (row == mark_) {
-        return;
-    }
-    mark_ = row;
-    setAccessibleDescription(Description());
-    update();
+    return static_cast<std::size_t>(selected.front().row());
 }
 
 QString ProbeChart::Description() const {
@@ -194,9 +192,9 @@ QString ProbeChart::Description() const {
             QStringLiteral("文字は %1〜%2").arg(KeyLabel(rows_.front()), KeyLabel(rows_.back()));
         text += QStringLiteral("。数値は「表」のタブで読めます。");
     }
-    if (mark_) {
+    if (const std::optional<std::size_t> mark = Mark()) {
         text += QStringLiteral("最後に探索した文字「%1」を強調しています。")
-                    .arg(QString::fromStdString(rows_.at(*mark_).key));
+                    .arg(QString::fromStdString(rows_.at(*mark).key));
     }
     return text;
 }
@@ -218,6 +216,7 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
     const qreal tick = std::round(line / 3);
     const qreal right = size.width() - pad;
     Geometry g;
+    const std::optional<std::size_t> mark = Mark();
     g.tickLength = tick;
 
     // The legend, flowing over as many rows as the width needs.
@@ -299,8 +298,7 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
         g.bars.push_back(bars);
         const QString key = QString::fromStdString(row.key);
         const qreal keyWidth = KeyWidth(font(), key);
-        g.texts.push_back(
-            {key, CentredOn(centre, keysTop, keyWidth, line, pad, right), mark_ == i});
+        g.texts.push_back({key, CentredOn(centre, keysTop, keyWidth, line, pad, right), mark == i});
         if (!row.stored) {
             g.texts.push_back(
                 {kNotStoredNote, CentredOn(centre, keysTop + line,
@@ -321,10 +319,10 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size) const {
     const Geometry g = LayOut(size);
 
     painter.fillRect(QRectF(QPointF(0, 0), size), base);
-    if (mark_) {
+    if (const std::optional<std::size_t> mark = Mark()) {
         QColor band = colors.color(QPalette::Highlight);
         band.setAlphaF(0.25F);
-        painter.fillRect(Snap(g.groups.at(*mark_), ratio), band);
+        painter.fillRect(Snap(g.groups.at(*mark), ratio), band);
     }
 
     // Grid lines, the separator and the axes: one pixel wide, on whole pixels.
@@ -404,16 +402,13 @@ bool ProbeChart::event(QEvent* event) {
         const Geometry g = LayOut(size());
         for (std::size_t i = 0; i < g.groups.size(); ++i) {
             if (g.groups.at(i).contains(help->pos())) {
-                QStringList figures;
-                for (const SearchMethod method : kSearchMethods) {
-                    figures << QStringLiteral("%1 %2 回")
-                                   .arg(FromUtf8(MethodName(method)))
-                                   .arg(rows_.at(i).probes.at(MethodIndex(method)));
+                std::array<QString, kSearchMethods.size()> figures;
+                for (std::size_t m = 0; m < figures.size(); ++m) {
+                    figures.at(m) = QString::number(rows_.at(i).probes.at(m));
                 }
-                QToolTip::showText(help->globalPos(),
-                                   KeyLabel(rows_.at(i)) + QStringLiteral(": ") +
-                                       figures.join(QStringLiteral("、")),
-                                   this);
+                QToolTip::showText(
+                    help->globalPos(),
+                    KeyLabel(rows_.at(i)) + QStringLiteral(": ") + PerMethod(figures), this);
                 return true;
             }
         }

@@ -12,30 +12,30 @@
 
 #include "probe_counts.h"
 
+class QItemSelectionModel;
+
 class QPainter;
 
 namespace quorvane {
+class ProbeCountModel;
+}
 
-// What follows a key that the table does not hold, wherever the key is shown.
-inline const QString kNotStoredNote = QStringLiteral("（無し）");
-
-// A key as the comparison shows it: "K", or "a（無し）" for a key that is not stored.
-QString KeyLabel(const KeyProbes& row);
+namespace quorvane {
 
 // The comparison as a grouped bar chart: a group per key along the bottom, a bar per method in
 // each, probes up the side, and a legend. Methods differ in colour and in fill pattern. It is
 // drawn in vectors, snapped to device pixels, at whatever size and scale factor the widget
 // has; background, text and grid take the palette's colours, so it reads under light and dark
-// themes alike.
+// themes alike. It draws the key rows of a probe count model, and marks the key row selected in
+// a selection model it shares with the table.
 class ProbeChart : public QWidget {
     Q_OBJECT
 
 public:
-    ProbeChart(std::vector<KeyProbes> rows, QWidget* parent);
+    ProbeChart(const ProbeCountModel& model, const QItemSelectionModel& marked, QWidget* parent);
 
-    // Highlights one key's group (an index into the rows), or none.
-    void SetMark(std::optional<std::size_t> row);
-    [[nodiscard]] std::optional<std::size_t> Mark() const { return mark_; }
+    // The key whose group is highlighted (an index into the model's keys), or none.
+    [[nodiscard]] std::optional<std::size_t> Mark() const;
 
     // A text and the rectangle it is drawn in.
     struct Text {
@@ -76,8 +76,8 @@ private:
     [[nodiscard]] qreal MinimumGroupWidth() const;
     [[nodiscard]] QString Description() const;
 
-    std::vector<KeyProbes> rows_;
-    std::optional<std::size_t> mark_;
+    const std::vector<KeyProbes>& rows_;
+    const QItemSelectionModel& marked_;
 };
 
 }  // namespace quorvane

@@ -2,21 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "copy_action.h"
 #include "design.h"
+#include "save_file.h"
 #include "search_record.h"
 
 namespace quorvane {
@@ -27,26 +25,18 @@ constexpr design::TwipSize kClientSize{6600, 6000};
 constexpr int kGapTwips = 120;
 
 const QString kSaveCaption = QStringLiteral("探索の記録を保存");
-const QString kTextFilter = QStringLiteral("テキスト (*.txt)");
-const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
-const QString kTextSuffix = QStringLiteral("txt");
-const QString kCsvSuffix = QStringLiteral("csv");
+const std::vector<FileKind> kKinds{{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")},
+                                   {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}};
+constexpr std::size_t kCsv = 1;
 // Spreadsheet programs read a CSV file as UTF-8 only when it starts with the byte order mark.
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPushButton* MakeButton(const char* name, const QString& text, const QString& description,
                         QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = design::MakeButton(name, text, parent);
     button->setAccessibleDescription(description);
-    button->setAutoDefault(false);
     return button;
 }
-
 // Beside the main window, on its right where the screen has room, else as far right as fits.
 void PlaceBeside(QWidget& window, const QWidget& owner) {
     const QRect frame = owner.frameGeometry();
@@ -71,7 +61,7 @@ RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
     lstRecord->setAccessibleName(kCaption);
     lstRecord->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Ctrl+C copies the lines selected, not just the current one as a list would.
-    lstRecord->installEventFilter(this);
+    AddCopyAction(*lstRecord, [this] { return SelectedLines(); });
     // Long lines wrap to the window's width rather than hide behind a scroll bar.
     lstRecord->setWordWrap(true);
     lstRecord->setResizeMode(QListView::Adjust);
@@ -132,69 +122,25 @@ void RecordWindow::cmdCopy_Click() {
     QApplication::clipboard()->setText(FromUtf8(record_.Text()));
 }
 
-bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lstRecord && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        lstRecord_Copy();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void RecordWindow::lstRecord_Copy() {
-    QStringList lines;
+QString RecordWindow::SelectedLines() const {
+    QString lines;
     for (int row = 0; row < lstRecord->count(); ++row) {
         if (lstRecord->item(row)->isSelected()) {
-            lines.append(lstRecord->item(row)->text() + QLatin1Char('\n'));
+            lines += lstRecord->item(row)->text() + QLatin1Char('\n');
         }
     }
-    if (!lines.isEmpty()) {
-        QApplication::clipboard()->setText(lines.join(QString()));
-    }
+    return lines;
 }
 
 void RecordWindow::cmdSave_Click() {
-    QFileDialog dialog(this, kSaveCaption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kTextFilter, kCsvFilter});
-    dialog.setDefaultSuffix(kTextSuffix);
-    dialog.setDirectory(design::SaveFolder(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(kCaption + QLatin1Char('.') + kTextSuffix);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kCsvFilter ? kCsvSuffix : kTextSuffix);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+    const std::optional<SaveTarget> target =
+        AskWhereToSave(this, kSaveCaption, kCaption, kKinds, QStandardPaths::DocumentsLocation);
+    if (target) {
+        SaveFile(this, kCaption, target->path,
+                 target->kind == kCsv
+                     ? QByteArray(kUtf8Bom) + QByteArray::fromStdString(record_.Csv())
+                     : QByteArray::fromStdString(record_.Text()));
     }
-    const QString path = dialog.selectedFiles().constFirst();
-    // A name that says which kind it is wins over the filter left selected.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool csv = suffix == kCsvSuffix ||
-                     (suffix != kTextSuffix && dialog.selectedNameFilter() == kCsvFilter);
-    Save(path, csv ? QByteArray(kUtf8Bom) + QByteArray::fromStdString(record_.Csv())
-                   : QByteArray::fromStdString(record_.Text()));
-}
-
-void RecordWindow::Save(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFailure(path, QStringLiteral("このフォルダーにファイルを作れません。"),
-                      file.errorString());
-        return;
-    }
-    if (file.write(contents) != contents.size() || !file.commit()) {
-        ReportFailure(path, QStringLiteral("ファイルに書き込めませんでした。"), file.errorString());
-    }
-}
-
-void RecordWindow::ReportFailure(const QString& path, const QString& what, const QString& why) {
-    QMessageBox box(
-        QMessageBox::Warning, kCaption,
-        QStringLiteral("「%1」を保存できませんでした。").arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral("%1（%2）").arg(what, why));
-    box.exec();
 }
 
 void RecordWindow::cmdClear_Click() {

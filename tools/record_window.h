@@ -25,20 +25,15 @@ public:
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void cmdCopy_Click();
     void cmdSave_Click();
     void cmdClear_Click();
     void cmdClose_Click();
-    void lstRecord_Copy();
 
 private:
-    // Writes the whole file or nothing; says what failed in a message box.
-    void Save(const QString& path, const QByteArray& contents);
-    void ReportFailure(const QString& path, const QString& what, const QString& why);
+    // The lines selected, each with its line end, as Ctrl+C copies them.
+    [[nodiscard]] QString SelectedLines() const;
 
     SearchRecord& record_;
 

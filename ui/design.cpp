@@ -1,8 +1,6 @@
 #include "design.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>
@@ -72,11 +70,6 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) 
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
-}
-
-QString SaveFolder(QStandardPaths::StandardLocation location) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void SetTextColor(QWidget& widget, const QColor& color) {

@@ -2,14 +2,13 @@
 
 // What every window, the specified ones and the learning tools' alike, is designed in:
 // positions and sizes in twips, the Japanese Gothic face, the few text colours, engine text
-// turned into Qt's, and the buttons, save folders and theme handling the windows share. Each
+// turned into Qt's, and the buttons and theme handling the windows share. Each
 // figure lives in the window that uses it; the units live here.
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QSize>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -94,10 +93,6 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent);
 // Button texts that the learning tools' windows share.
 inline const QString kCopyText = QStringLiteral("コピー");
 inline const QString kCloseText = QStringLiteral("閉じる");
-
-// Where a save dialog starts: the learner's folder for that kind of file, or home where there
-// is none; never the folder the file dialog happened to visit last.
-QString SaveFolder(QStandardPaths::StandardLocation location);
 
 // Sets the colour a label draws its text in.
 void SetTextColor(QWidget& widget, const QColor& color);

@@ -1,0 +1,159 @@
+#include "save_file.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStorageInfo>
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+const QString kNotSaved = QStringLiteral("「%1」を保存できませんでした。");
+const QString kNoFolder = QStringLiteral("保存先のフォルダーが見つかりません。");
+const QString kReadOnlyDrive = QStringLiteral("保存先のドライブは読み取り専用です。");
+const QString kReadOnlyFile = QStringLiteral("同じ名前のファイルが読み取り専用になっています。");
+const QString kFolderClosed = QStringLiteral("このフォルダーにファイルを作れません。");
+const QString kDiskFull = QStringLiteral("ディスクの空き容量が足りません。");
+const QString kNotWritten = QStringLiteral("ファイルに書き込めませんでした。");
+
+// Qt's file dialog writes its history to the user's Qt settings file when it closes, and there
+// is no option against it. Settings that live under the null device can be neither written nor
+// read, so the program keeps none.
+void KeepNoSettings() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+            QSettings::setPath(format, scope, QProcess::nullDevice());
+        }
+    }
+}
+
+// The learner's folder for that kind of file, or home where there is none; never the folder
+// a file dialog happened to visit last.
+QString StartFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+// With Qt's reason added where the learner's words cannot name the cause.
+QString WithReason(const QString& what, const QString& reason) {
+    return reason.isEmpty() ? what : QStringLiteral("%1（%2）").arg(what, reason);
+}
+
+QString WhyNotOpened(const QFileInfo& target, const QString& reason) {
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir()) {
+        return kNoFolder;
+    }
+    if (QStorageInfo(folder.absoluteFilePath()).isReadOnly()) {
+        return kReadOnlyDrive;
+    }
+    if (target.exists() && !target.isWritable()) {
+        return kReadOnlyFile;
+    }
+    if (!folder.isWritable()) {
+        return kFolderClosed;
+    }
+    return WithReason(kFolderClosed, reason);
+}
+
+QString WhyNotWritten(const QFileInfo& target, qint64 size, QFileDevice::FileError error,
+                      const QString& reason) {
+    // Qt reports a full disk as a resource error; a file the disk cannot hold is one too.
+    if (error == QFileDevice::ResourceError ||
+        QStorageInfo(target.absolutePath()).bytesAvailable() < size) {
+        return kDiskFull;
+    }
+    if (QStorageInfo(target.absolutePath()).isReadOnly()) {
+        return kReadOnlyDrive;
+    }
+    return WithReason(kNotWritten, reason);
+}
+
+}  // namespace
+
+std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption,
+                                         const QString& fileName,
+                                         const std::vector<FileKind>& kinds,
+                                         QStandardPaths::StandardLocation folder) {
+    static const bool settingsKept = (KeepNoSettings(), false);
+    Q_UNUSED(settingsKept);
+
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const FileKind& kind : kinds) {
+        filters << kind.filter;
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(kinds.front().suffix);
+    dialog.setDirectory(StartFolder(folder));
+    dialog.selectFile(fileName + QLatin1Char('.') + kinds.front().suffix);
+    const auto filterKind = [&kinds](const QString& filter) {
+        const auto found = std::ranges::find(kinds, filter, &FileKind::filter);
+        return found == kinds.end() ? std::size_t{0} : std::size_t(found - kinds.begin());
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &kinds, &filterKind](const QString& filter) {
+                         dialog.setDefaultSuffix(kinds.at(filterKind(filter)).suffix);
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    SaveTarget target{dialog.selectedFiles().constFirst(), filterKind(dialog.selectedNameFilter())};
+    // A name that says which kind it is wins over the filter left selected.
+    const QString suffix = QFileInfo(target.path).suffix().toLower();
+    const auto named = std::ranges::find(kinds, suffix, &FileKind::suffix);
+    if (named != kinds.end()) {
+        target.kind = static_cast<std::size_t>(named - kinds.begin());
+    }
+    return target;
+}
+
+std::optional<QString> WriteWhole(const QString& path, const QByteArray& contents) {
+    const QFileInfo target(path);
+    QSaveFile file(path);
+    // Unbuffered, so that the write which meets a full disk fails there, before anything
+    // replaces the old file, rather than in a flush whose failure could go unseen.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return WhyNotOpened(target, file.errorString());
+    }
+    for (qint64 written = 0; written < contents.size();) {
+        const qint64 count = file.write(contents.constData() + written, contents.size() - written);
+        if (count <= 0) {
+            const QFileDevice::FileError error = file.error();
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return WhyNotWritten(target, contents.size(), error, reason);
+        }
+        written += count;
+    }
+    if (!file.commit()) {
+        return WhyNotWritten(target, contents.size(), file.error(), file.errorString());
+    }
+    return std::nullopt;
+}
+
+void ReportNotSaved(QWidget* parent, const QString& title, const QString& path,
+                    const QString& why) {
+    QMessageBox box(QMessageBox::Warning, title, kNotSaved.arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(why);
+    box.exec();
+}
+
+bool SaveFile(QWidget* parent, const QString& title, const QString& path,
+              const QByteArray& contents) {
+    const std::optional<QString> why = WriteWhole(path, contents);
+    if (why) {
+        ReportNotSaved(parent, title, path, *why);
+    }
+    return !why;
+}
+
+}  // namespace quorvane
