@@ -43,7 +43,7 @@ constexpr struct {
     const char* item;
     const char* window;
 } kWindows[] = {
-    {"sub1_1", "Form2"}, {"sub1_2", "Form3"}, {"sub2_1", "frmAbout"}, {"sub3_1", "RecordWindow"}};
+    {"sub1_1", "Form2"}, {"sub1_2", "Form3"}, {"sub2_1", "frmAbout"}, {"sub3_1", "LearningPanel"}};
 
 // Opens each secondary window from its menu item, waits until it is on the display, and
 // closes it as its OK button does.

@@ -135,23 +135,22 @@ def main(program):
         answer(app, "確認したらOKを押して下さい。")
         answer(app, "13 番目に存在( 1 回で探索しました)")
 
-        # The record window reads its lines as list items, and its buttons by their texts.
+        # The record, a pane of the learning panel named after the tool, reads its lines as
+        # list items, and its buttons by their texts.
         press(find(window, "menu item", "探索の記録"))
-        record = wait_for("the record window", lambda: find(app, "frame", "探索の記録")
-                          or find(app, "dialog", "探索の記録"))
+        record = wait_for("the record", lambda: find(window, "panel", "探索の記録"))
         lines = find(record, "list", "探索の記録")
         items = [item.name for item in lines if item is not None]
         assert items == ["２分探索法　探索文字「M」",
                          "1回目: 範囲 1〜26 の中央 13「M」。「M」は「M」と一致しました。",
                          "13 番目に存在( 1 回で探索しました)"], items
         buttons = [b.name for b in descendants(record) if b.getRoleName() == "push button"]
-        assert buttons == ["コピー", "保存...", "クリア", "閉じる"], buttons
-        press(find(record, "push button", "閉じる"))
+        assert buttons == ["コピー", "保存...", "クリア"], buttons
 
         # The comparison: a chart that says what it shows, and a table with headers, the
         # last key's row selected.
         press(find(window, "menu item", "探索回数の比較"))
-        comparison = wait_for("the comparison window", lambda: find(app, "dialog", "探索回数の比較"))
+        comparison = wait_for("the comparison", lambda: find(window, "panel", "探索回数の比較"))
         tabs = [t.name for t in descendants(comparison) if t.getRoleName() == "page tab"]
         assert tabs == ["グラフ", "表"], tabs
         chart = find(comparison, "chart", "探索回数のグラフ")
@@ -163,7 +162,6 @@ def main(program):
         assert table.getRowDescription(12) == "M", table.getRowDescription(12)
         assert table.getAccessibleAt(12, 1).name == "1"
         assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
-        press(find(comparison, "push button", "閉じる"))
 
         predict(app, window)
 

@@ -83,7 +83,7 @@ TEST_F(MemoryGuardTest, SecondaryWindowsLeaveNothingBehind) {
     } windows[] = {{"sub1_1", "Form2"},
                    {"sub1_2", "Form3"},
                    {"sub2_1", "frmAbout"},
-                   {"sub3_1", "RecordWindow"}};
+                   {"sub3_1", "LearningPanel"}};
     ExpectFlat(10, 100, [&] {
         for (const auto& [item, name] : windows) {
             form_.findChild<QAction*>(QLatin1String(item))->trigger();

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            // X11 binds Ctrl+U to deleting the line
                                            ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
-                                           ShortcutCase{Qt::Key_R, "sub3_1", "RecordWindow"},
-                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonWindow"}),
+                                           ShortcutCase{Qt::Key_R, "sub3_1", "RecordView"},
+                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonView"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
@@ -105,8 +105,8 @@ TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     });
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
-    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("RecordWindow") +
-                  Open("ComparisonWindow"),
+    EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("RecordView") +
+                  Open("ComparisonView"),
               0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());
 }
@@ -121,7 +121,8 @@ TEST_F(MenuTest, ExitWithEveryWindowOpenAsksOnceAndClosesThemAll) {
             windows.append(window);
         }
     }
-    ASSERT_EQ(windows.size(), 4);
+    // The comparison opens in the learning panel, docked in the main window.
+    ASSERT_EQ(windows.size(), 3);
 
     PromptDriver driver;
     QTimer::singleShot(0, form_.get(), [this] {

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "comparison_window.h"
+#include "comparison_view.h"
 #include "design.h"
 #include "form1.h"
 #include "form2.h"
@@ -27,7 +27,7 @@
 #include "last_search_key.h"
 #include "probe_chart.h"
 #include "prompt_driver.h"
-#include "record_window.h"
+#include "record_view.h"
 #include "search_record.h"
 
 namespace quorvane {
@@ -144,7 +144,7 @@ TEST_P(ReadabilityTest, SecondaryWindows) {
     record.SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
     const std::unique_ptr<QWidget> windows[] = {
         std::make_unique<Form2>(&owner), std::make_unique<Form3>(&owner),
-        std::make_unique<frmAbout>(&owner), std::make_unique<RecordWindow>(record, &owner)};
+        std::make_unique<frmAbout>(&owner), std::make_unique<RecordView>(record, nullptr)};
     for (const auto& window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -152,12 +152,11 @@ TEST_P(ReadabilityTest, SecondaryWindows) {
     }
 }
 
-// The comparison window's controls, and every text its chart draws (the marked key's too).
-TEST_P(ReadabilityTest, ComparisonWindow) {
-    QWidget owner;
+// The comparison view's controls, and every text its chart draws (the marked key's too).
+TEST_P(ReadabilityTest, ComparisonView) {
     LastSearchKey lastKey;
     lastKey.SearchStarted(SearchMethod::Hash, "K");
-    ComparisonWindow window(lastKey, &owner);
+    ComparisonView window(lastKey, nullptr);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ExpectReadable(window);

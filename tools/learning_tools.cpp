@@ -1,13 +1,14 @@
 #include "learning_tools.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
-#include <QWidget>
 
-#include "comparison_window.h"
+#include "comparison_view.h"
 #include "design.h"
+#include "learning_panel.h"
 #include "prediction_dialog.h"
-#include "record_window.h"
+#include "record_view.h"
 #include "search_display.h"
 
 namespace quorvane {
@@ -16,27 +17,16 @@ namespace {
 const QString kMenuTitle = QStringLiteral("学習(&L)");
 const QString kPredictionMode = QStringLiteral("予想モード");
 
-// Opens a tool's window, or brings it to the front if it is open already.
-template <typename Window, typename... Contents>
-void ShowWindow(QPointer<Window>& window, QWidget& owner, Contents&... contents) {
-    if (window == nullptr) {
-        window = new Window(contents..., &owner);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 }  // namespace
 
-LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
+LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
                              const TableOnScreen& table)
     : mainWindow_(mainWindow),
       display_(display),
       table_(table),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
-      sub3_1(menu_->addAction(RecordWindow::kCaption)),
-      sub3_2(menu_->addAction(ComparisonWindow::kCaption)),
+      sub3_1(menu_->addAction(RecordView::kCaption)),
+      sub3_2(menu_->addAction(ComparisonView::kCaption)),
       sub3_3(menu_->addAction(kPredictionMode)) {
     menu_->setObjectName(QStringLiteral("menu3"));
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
@@ -45,33 +35,33 @@ LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
     sub3_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     sub3_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     sub3_3->setCheckable(true);
-    QObject::connect(sub3_1, &QAction::triggered, menu_, [this] { ShowRecord(); });
-    QObject::connect(sub3_2, &QAction::triggered, menu_, [this] { ShowComparison(); });
+    QObject::connect(sub3_1, &QAction::triggered, menu_,
+                     [this] { Panel().Show(LearningPanel::Tool::Record); });
+    QObject::connect(sub3_2, &QAction::triggered, menu_,
+                     [this] { Panel().Show(LearningPanel::Tool::Comparison); });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
 
     // The record and the comparison's mark listen to every search from the start.
     observers_.Add(record_);
     observers_.Add(lastSearchKey_);
     record_.SetChanged([this] {
-        if (recordWindow_ != nullptr) {
-            recordWindow_->ShowNewLines();
+        if (panel_ != nullptr) {
+            panel_->Record().ShowNewLines();
         }
     });
 }
 
 LearningTools::~LearningTools() {
-    // The windows show what this object keeps, and the menu's items call it: they go with it.
-    delete recordWindow_;
-    delete comparisonWindow_;
+    // The panel shows what this object keeps, and the menu's items call it: they go with it.
+    delete panel_;
     delete menu_;
 }
 
-void LearningTools::ShowRecord() {
-    ShowWindow(recordWindow_, mainWindow_, record_);
-}
-
-void LearningTools::ShowComparison() {
-    ShowWindow(comparisonWindow_, mainWindow_, lastSearchKey_);
+LearningPanel& LearningTools::Panel() {
+    if (panel_ == nullptr) {
+        panel_ = new LearningPanel(record_, lastSearchKey_, mainWindow_);
+    }
+    return *panel_;
 }
 
 void LearningTools::SetPredictionMode(bool on) {

@@ -2,7 +2,7 @@
 
 // The learning tools, owned in one place: the listeners that the main window's searches tell
 // (the record, the last key for the comparison's mark, and the predictor while the prediction
-// mode is on), the 学習 menu that opens the tools, and the tools' windows.
+// mode is on), the 学習 menu that opens the tools, and the learning panel that shows them.
 //
 // The main window knows only this object: it hands its observer list to the searches through
 // SearchDisplay::Observer(), adds the menu to its menu bar, and answers the two questions the
@@ -17,13 +17,13 @@
 #include "search_record.h"
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QWidget;
 
 namespace quorvane {
 
-class ComparisonWindow;
-class RecordWindow;
+class LearningPanel;
 class SearchDisplay;
 
 // What a tool needs of the main window's storage table.
@@ -45,9 +45,8 @@ protected:
 // Not a QObject: what it owns on the Qt side (its menu and windows) belongs to the main window.
 class LearningTools : private PredictionAsker {
 public:
-    // The tools' windows belong to `mainWindow`; the prediction mode's feedback is a prompt on
-    // `display`.
-    LearningTools(QWidget& mainWindow, SearchDisplay& display, const TableOnScreen& table);
+    // The panel docks in `mainWindow`; the prediction mode's feedback is a prompt on `display`.
+    LearningTools(QMainWindow& mainWindow, SearchDisplay& display, const TableOnScreen& table);
     ~LearningTools() override;
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
@@ -58,15 +57,15 @@ public:
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
 
 private:
-    void ShowRecord();
-    void ShowComparison();
+    // Makes the panel on first use, so that start-up does not wait for it.
+    LearningPanel& Panel();
     void SetPredictionMode(bool on);
 
     // PredictionAsker: the 予想 window, and a prompt for feedback and score.
     std::optional<int> Ask(std::string_view question, int first) override;
     void Tell(std::string_view text) override;
 
-    QWidget& mainWindow_;
+    QMainWindow& mainWindow_;
     SearchDisplay& display_;
     const TableOnScreen& table_;
 
@@ -84,9 +83,8 @@ private:
     QAction* sub3_2;  // "探索回数の比較"
     QAction* sub3_3;  // "予想モード", checkable, off at every start
 
-    // The windows while they are open; each destroys itself when closed.
-    QPointer<RecordWindow> recordWindow_;
-    QPointer<ComparisonWindow> comparisonWindow_;
+    // Made on first use; the main window owns it.
+    QPointer<LearningPanel> panel_;
 };
 
 }  // namespace quorvane

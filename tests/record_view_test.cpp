@@ -1,4 +1,5 @@
-// The record window 探索の記録 on the main window, offscreen: live lines, copy, save, clear.
+// The record 探索の記録 in the main window's learning panel, offscreen: live lines, copy, save,
+// clear.
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,9 @@
 #include <memory>
 
 #include "form1.h"
+#include "learning_panel.h"
 #include "prompt_driver.h"
-#include "record_window.h"
+#include "record_view.h"
 
 namespace quorvane {
 namespace {
@@ -74,7 +76,7 @@ const QStringList kHashForG{
     QStringLiteral("7 番目に存在"),
 };
 
-class RecordWindowTest : public ::testing::Test {
+class RecordViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The file dialog remembers where it was in the user's Qt settings; not these tests'.
@@ -84,22 +86,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    RecordWindow* Window() const {
-        return form_->findChild<RecordWindow*>(QStringLiteral("RecordWindow"));
-    }
-    RecordWindow& Open() const {
+    RecordView* View() const { return form_->findChild<RecordView*>(QStringLiteral("RecordView")); }
+    RecordView& Open() const {
         form_->findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
-        RecordWindow* window = Window();
-        if (window == nullptr) {
-            throw std::runtime_error("the record window did not open");
+        RecordView* view = View();
+        if (view == nullptr || !view->isVisible()) {
+            throw std::runtime_error("the record did not open");
         }
-        return *window;
+        return *view;
     }
     QListWidget& List() const {
-        return *Window()->findChild<QListWidget*>(QStringLiteral("lstRecord"));
+        return *View()->findChild<QListWidget*>(QStringLiteral("lstRecord"));
     }
     QPushButton& Button(const char* name) const {
-        return *Window()->findChild<QPushButton*>(QLatin1String(name));
+        return *View()->findChild<QPushButton*>(QLatin1String(name));
     }
     QStringList Items() const {
         QStringList items;
@@ -142,7 +142,7 @@ protected:
 };
 
 // Each probe's line is the newest item, and in view, while its prompt waits.
-TEST_F(RecordWindowTest, LinesAppearWhileTheirPromptWaits) {
+TEST_F(RecordViewTest, LinesAppearWhileTheirPromptWaits) {
     Open();
     QStringList seen;
     Search(QStringLiteral("C"), "Command2", [&](QMessageBox& box) {
@@ -157,30 +157,22 @@ TEST_F(RecordWindowTest, LinesAppearWhileTheirPromptWaits) {
     EXPECT_FALSE(List().item(1)->font().bold());
 }
 
-// The record keeps filling while the window is closed; a window opened later shows it all.
-TEST_F(RecordWindowTest, RecordOutlivesTheWindow) {
+// The record keeps filling while the panel is closed; opened later, it shows it all.
+TEST_F(RecordViewTest, RecordOutlivesThePanel) {
     Search(QStringLiteral("C"), "Command2");
-    QPointer<RecordWindow> window = &Open();
+    QPointer<RecordView> view = &Open();
     EXPECT_EQ(Items(), kBinaryForC);
-    // Opening it again brings the same window forward.
-    EXPECT_EQ(&Open(), window.data());
+    // Choosing it again shows the same view.
+    EXPECT_EQ(&Open(), view.data());
 
-    QTest::mouseClick(&Button("cmdClose"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
+    form_->findChild<LearningPanel*>()->close();
+    EXPECT_FALSE(view->isVisible());
     Search(QStringLiteral("G"), "Command3");
     Open();
     EXPECT_EQ(Items(), kBinaryForC + kHashForG);
-
-    // Esc closes it too.
-    window = Window();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&List(), &escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(RecordWindowTest, CopyPutsTheRecordOnTheClipboard) {
+TEST_F(RecordViewTest, CopyPutsTheRecordOnTheClipboard) {
     Search(QStringLiteral("C"), "Command2");
     Search(QStringLiteral("G"), "Command3");
     Open();
@@ -190,8 +182,8 @@ TEST_F(RecordWindowTest, CopyPutsTheRecordOnTheClipboard) {
 
     // Ctrl+C in the list copies the lines selected, in their order. It is a shortcut, which
     // reaches the list where the learner's keys do: in the active window, with the focus.
-    Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    View()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(View()->window()));
     List().setFocus();
     List().item(6)->setSelected(true);
     List().item(2)->setSelected(true);
@@ -210,7 +202,7 @@ QString QtSettingsFile() {
                          : QString();
 }
 
-TEST_F(RecordWindowTest, SavesTextOrCsv) {
+TEST_F(RecordViewTest, SavesTextOrCsv) {
     const QString settingsBefore = QtSettingsFile();
     Search(QStringLiteral("C"), "Command2");
     Search(QStringLiteral("\u3042"), "Command3");  // あ: no address
@@ -253,7 +245,7 @@ TEST_F(RecordWindowTest, SavesTextOrCsv) {
 
 // A folder that cannot be written: the learner is told what failed, and no file is left, not
 // even half of one.
-TEST_F(RecordWindowTest, SavingWhereNothingCanBeWrittenSaysSoAndLeavesNoFile) {
+TEST_F(RecordViewTest, SavingWhereNothingCanBeWrittenSaysSoAndLeavesNoFile) {
     Search(QStringLiteral("C"), "Command2");
     Open();
     QTemporaryDir temporary;
@@ -285,7 +277,7 @@ TEST_F(RecordWindowTest, SavingWhereNothingCanBeWrittenSaysSoAndLeavesNoFile) {
                     .isEmpty());
 }
 
-TEST_F(RecordWindowTest, ClearEmptiesTheRecordAndItFillsAgain) {
+TEST_F(RecordViewTest, ClearEmptiesTheRecordAndItFillsAgain) {
     Search(QStringLiteral("C"), "Command2");
     Open();
     QTest::mouseClick(&Button("cmdClear"), Qt::LeftButton);
@@ -298,17 +290,17 @@ TEST_F(RecordWindowTest, ClearEmptiesTheRecordAndItFillsAgain) {
     EXPECT_TRUE(Button("cmdClear").isEnabled());
 }
 
-// Each button is named by its text; the list by the window's caption; Tab reaches them all.
-TEST_F(RecordWindowTest, ReadsWellAndWorksFromTheKeyboard) {
+// Each button is named by its text; the view and the list by the caption; Tab reaches them all.
+TEST_F(RecordViewTest, ReadsWellAndWorksFromTheKeyboard) {
     Search(QStringLiteral("C"), "Command2");
-    RecordWindow& window = Open();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("探索の記録"));
+    RecordView& view = Open();
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("探索の記録"));
     EXPECT_EQ(List().accessibleName(), QStringLiteral("探索の記録"));
     EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("sub3_1"))->text(),
               QStringLiteral("探索の記録"));
     QStringList texts;
     QWidget* focus = &List();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         focus = focus->nextInFocusChain();
         while (focus->focusPolicy() == Qt::NoFocus) {
             focus = focus->nextInFocusChain();
@@ -319,7 +311,7 @@ TEST_F(RecordWindowTest, ReadsWellAndWorksFromTheKeyboard) {
         texts.append(button->text());
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("コピー"), QStringLiteral("保存..."),
-                                  QStringLiteral("クリア"), QStringLiteral("閉じる")}));
+                                  QStringLiteral("クリア")}));
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
-#include "record_window.h"
+#include "record_view.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -19,10 +17,6 @@
 
 namespace quorvane {
 namespace {
-
-constexpr design::TwipSize kClientSize{6600, 6000};
-// Room between the main window and this one, so both can be watched during a search.
-constexpr int kGapTwips = 120;
 
 const QString kSaveCaption = QStringLiteral("探索の記録を保存");
 const std::vector<FileKind> kKinds{{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")},
@@ -37,24 +31,11 @@ QPushButton* MakeButton(const char* name, const QString& text, const QString& de
     button->setAccessibleDescription(description);
     return button;
 }
-// Beside the main window, on its right where the screen has room, else as far right as fits.
-void PlaceBeside(QWidget& window, const QWidget& owner) {
-    const QRect frame = owner.frameGeometry();
-    const QRect screen = owner.screen()->availableGeometry();
-    const int left = frame.right() + 1 + design::Pixels(kGapTwips);
-    window.move(std::max(screen.left(), std::min(left, screen.right() + 1 - window.width())),
-                std::max(screen.top(), frame.top()));
-}
-
 }  // namespace
 
-RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      record_(record) {
-    setObjectName(QStringLiteral("RecordWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kCaption);
+RecordView::RecordView(SearchRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
+    setObjectName(QStringLiteral("RecordView"));
+    setAccessibleName(kCaption);
 
     lstRecord = new QListWidget(this);
     lstRecord->setObjectName(QStringLiteral("lstRecord"));
@@ -73,32 +54,23 @@ RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
                          QStringLiteral("記録をテキストまたは CSV のファイルに保存します"), this);
     cmdClear =
         MakeButton("cmdClear", QStringLiteral("クリア"), QStringLiteral("記録を消します"), this);
-    cmdClose = MakeButton("cmdClose", design::kCloseText,
-                          QStringLiteral("このウィンドウを閉じます。記録は残ります"), this);
-    connect(cmdCopy, &QPushButton::clicked, this, &RecordWindow::cmdCopy_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::cmdSave_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &RecordWindow::cmdClear_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &RecordWindow::cmdClose_Click);
+    connect(cmdCopy, &QPushButton::clicked, this, &RecordView::cmdCopy_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &RecordView::cmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &RecordView::cmdClear_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCopy);
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClear);
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
     layout->addLayout(buttons);
-
-    resize(design::Pixels(kClientSize));
-    if (parent != nullptr) {
-        PlaceBeside(*this, *parent->window());
-    }
-    lstRecord->setFocus();
+    setFocusProxy(lstRecord);
     ShowNewLines();
 }
 
-void RecordWindow::ShowNewLines() {
+void RecordView::ShowNewLines() {
     const std::vector<RecordLine>& lines = record_.Lines();
     if (static_cast<std::size_t>(lstRecord->count()) > lines.size()) {
         lstRecord->clear();
@@ -118,11 +90,11 @@ void RecordWindow::ShowNewLines() {
     }
 }
 
-void RecordWindow::cmdCopy_Click() {
+void RecordView::cmdCopy_Click() {
     QApplication::clipboard()->setText(FromUtf8(record_.Text()));
 }
 
-QString RecordWindow::SelectedLines() const {
+QString RecordView::SelectedLines() const {
     QString lines;
     for (int row = 0; row < lstRecord->count(); ++row) {
         if (lstRecord->item(row)->isSelected()) {
@@ -132,7 +104,7 @@ QString RecordWindow::SelectedLines() const {
     return lines;
 }
 
-void RecordWindow::cmdSave_Click() {
+void RecordView::cmdSave_Click() {
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, kSaveCaption, kCaption, kKinds, QStandardPaths::DocumentsLocation);
     if (target) {
@@ -143,12 +115,8 @@ void RecordWindow::cmdSave_Click() {
     }
 }
 
-void RecordWindow::cmdClear_Click() {
+void RecordView::cmdClear_Click() {
     record_.Clear();
-}
-
-void RecordWindow::cmdClose_Click() {
-    close();
 }
 
 }  // namespace quorvane

@@ -1,4 +1,4 @@
-#include "comparison_window.h"
+#include "comparison_view.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -50,18 +51,22 @@ protected:
 
 }  // namespace
 
-ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
-    : QDialog(parent), model_(new ProbeCountModel(MeasureProbes(), this)) {
-    setObjectName(QStringLiteral("ComparisonWindow"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kCaption);
+ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
+    : QWidget(parent), model_(new ProbeCountModel(MeasureProbes(), this)) {
+    setObjectName(QStringLiteral("ComparisonView"));
+    setAccessibleName(kCaption);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
     MakeTable();
-    chart_ = new ProbeChart(*model_, *table_->selectionModel(), tabs_);
-    tabs_->addTab(chart_, kGraphTab);
+    // In a narrow panel the chart keeps room for every key's label and scrolls sideways.
+    auto* chartArea = new QScrollArea(tabs_);
+    chartArea->setObjectName(QStringLiteral("chartArea"));
+    chartArea->setWidgetResizable(true);
+    chartArea->setFrameShape(QFrame::NoFrame);
+    chart_ = new ProbeChart(*model_, *table_->selectionModel(), chartArea);
+    chartArea->setWidget(chart_);
+    tabs_->addTab(chartArea, kGraphTab);
     tabs_->addTab(table_, kTableTab);
     // A hidden table cannot scroll: the marked row is brought into view when the tab shows.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
@@ -74,27 +79,24 @@ ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_->setWordWrap(true);
 
     save_ = design::MakeButton("save", kSaveButton, this);
     save_->setAccessibleDescription(QStringLiteral("グラフを PNG 画像のファイルに保存します"));
-    close_ = design::MakeButton("close", design::kCloseText, this);
-    connect(save_, &QPushButton::clicked, this, &ComparisonWindow::SaveButton_Click);
-    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(save_, &QPushButton::clicked, this, &ComparisonView::SaveButton_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save_);
     buttons->addStretch();
-    buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(summary_);
     layout->addLayout(buttons);
-    resize(sizeHint());
 
-    // Searches go on being told after this window has closed: the listener checks.
-    lastKey.SetListener([window = QPointer<ComparisonWindow>(this)](const std::string& key) {
-        if (window != nullptr) {
-            window->Mark(key);
+    // Searches go on being told after this view has gone: the listener checks.
+    lastKey.SetListener([view = QPointer<ComparisonView>(this)](const std::string& key) {
+        if (view != nullptr) {
+            view->Mark(key);
         }
     });
     if (lastKey.Key()) {
@@ -102,7 +104,7 @@ ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
     }
 }
 
-void ComparisonWindow::MakeTable() {
+void ComparisonView::MakeTable() {
     table_ = new MarkedTable(tabs_);
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(kTableName);
@@ -115,7 +117,7 @@ void ComparisonWindow::MakeTable() {
     AddCopyAction(*table_, [this] { return model_->Text(); });
 }
 
-QString ComparisonWindow::Summary() const {
+QString ComparisonView::Summary() const {
     const std::vector<KeyProbes>& keys = model_->Keys();
     std::array<QString, kSearchMethods.size()> means;
     std::array<QString, kSearchMethods.size()> maxima;
@@ -136,7 +138,7 @@ QString ComparisonWindow::Summary() const {
         .arg(stored, PerMethod(means), PerMethod(maxima));
 }
 
-void ComparisonWindow::Mark(const std::string& key) {
+void ComparisonView::Mark(const std::string& key) {
     const std::vector<KeyProbes>& keys = model_->Keys();
     const auto found = std::ranges::find(keys, key, &KeyProbes::key);
     QItemSelectionModel& marked = *table_->selectionModel();
@@ -149,7 +151,7 @@ void ComparisonWindow::Mark(const std::string& key) {
     table_->scrollTo(row, QAbstractItemView::PositionAtCenter);
 }
 
-void ComparisonWindow::SaveButton_Click() {
+void ComparisonView::SaveButton_Click() {
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, kSaveDialogCaption, kCaption, kPng, QStandardPaths::PicturesLocation);
     if (target) {
@@ -157,7 +159,7 @@ void ComparisonWindow::SaveButton_Click() {
     }
 }
 
-bool ComparisonWindow::SaveGraph(const QString& path) {
+bool ComparisonView::SaveGraph(const QString& path) {
     // As sharp as on this screen, never coarser than twice the design size, never too large.
     const qreal longest = std::max(chart_->width(), chart_->height());
     const qreal ratio =

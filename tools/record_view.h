@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+#include <QWidget>
 
 class QListWidget;
 class QPushButton;
@@ -10,17 +10,17 @@ namespace quorvane {
 
 class SearchRecord;
 
-// "探索の記録": the record of the searches, one line per item, oldest first. Modeless, so it
-// follows the searches live; it only shows the record, which the main window keeps whether the
-// window is open or not. Closing destroys the window; the record stays.
-class RecordWindow : public QDialog {
+// "探索の記録", a tab of the learning panel: the record of the searches, one line per item,
+// oldest first, following the searches live. It only shows the record, which the learning tools
+// keep whether the panel is open or not.
+class RecordView : public QWidget {
     Q_OBJECT
 
 public:
-    // The caption, which is also the menu item's text.
+    // The caption: the tab's text, the menu item's and the view's accessible name.
     static inline const QString kCaption = QStringLiteral("探索の記録");
 
-    RecordWindow(SearchRecord& record, QWidget* parent);
+    RecordView(SearchRecord& record, QWidget* parent);
 
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
@@ -29,7 +29,6 @@ private slots:
     void cmdCopy_Click();
     void cmdSave_Click();
     void cmdClear_Click();
-    void cmdClose_Click();
 
 private:
     // The lines selected, each with its line end, as Ctrl+C copies them.
@@ -42,7 +41,6 @@ private:
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdClear;
-    QPushButton* cmdClose;
 };
 
 }  // namespace quorvane

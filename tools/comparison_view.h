@@ -1,12 +1,12 @@
 #pragma once
 
-// The comparison window, "探索回数の比較": how many probes each method makes for every key,
-// as a grouped bar chart and as a table, with the key of the last search marked in both. The
-// figures are measured when the window is made, by running the searches on a silent display;
-// the main window makes it on first use only and it destroys itself when closed.
+// "探索回数の比較", a tab of the learning panel: how many probes each method makes for every
+// key, as a grouped bar chart and as a table, with the key of the last search marked in both.
+// The figures are measured when the view is made, by running the searches on a silent display;
+// the panel makes it on first use only.
 
-#include <QDialog>
 #include <QString>
+#include <QWidget>
 #include <string>
 
 class QLabel;
@@ -20,16 +20,15 @@ class LastSearchKey;
 class ProbeChart;
 class ProbeCountModel;
 
-// A modeless dialog, so that it reads as a window of its own and Esc closes it.
-class ComparisonWindow : public QDialog {
+class ComparisonView : public QWidget {
     Q_OBJECT
 
 public:
-    // Also the menu item's text.
+    // The caption: the tab's text, the menu item's and the view's accessible name.
     static inline const QString kCaption = QStringLiteral("探索回数の比較");
 
     // Marks lastKey's key, now and whenever a search starts.
-    ComparisonWindow(LastSearchKey& lastKey, QWidget* parent);
+    ComparisonView(LastSearchKey& lastKey, QWidget* parent);
 
     // Writes the graph to a PNG file, whole or not at all; says what failed in a message box.
     bool SaveGraph(const QString& path);
@@ -51,7 +50,6 @@ private:
     QTableView* table_;
     QLabel* summary_;
     QPushButton* save_;
-    QPushButton* close_;
 };
 
 }  // namespace quorvane

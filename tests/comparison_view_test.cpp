@@ -25,7 +25,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "comparison_window.h"
+#include "comparison_view.h"
 #include "form1.h"
 #include "last_search_key.h"
 #include "probe_chart.h"
@@ -46,25 +46,25 @@ T& Child(const QWidget& parent, const char* name) {
     return *child;
 }
 
-// The window on its own, fed by a key that no search has set yet.
-class ComparisonWindowTest : public ::testing::Test {
+// The view on its own, as a window, fed by a key that no search has set yet.
+class ComparisonViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_ = new ComparisonWindow(lastKey_, &owner_);
+        window_ = std::make_unique<ComparisonView>(lastKey_, nullptr);
+        window_->resize(window_->sizeHint());
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
 
     ProbeChart& Chart() const { return Child<ProbeChart>(*window_, "ProbeChart"); }
     QTableView& Table() const { return Child<QTableView>(*window_, "table"); }
 
-    QWidget owner_;
     LastSearchKey lastKey_;
-    QPointer<ComparisonWindow> window_;
+    std::unique_ptr<ComparisonView> window_;
 };
 
-TEST_F(ComparisonWindowTest, TabsSummaryAndButtonsSayWhatTheyAre) {
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("探索回数の比較"));
+TEST_F(ComparisonViewTest, TabsSummaryAndButtonsSayWhatTheyAre) {
+    EXPECT_EQ(window_->accessibleName(), QStringLiteral("探索回数の比較"));
     const auto& tabs = Child<QTabWidget>(*window_, "tabs");
     ASSERT_EQ(tabs.count(), 2);
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("グラフ"));
@@ -74,14 +74,13 @@ TEST_F(ComparisonWindowTest, TabsSummaryAndButtonsSayWhatTheyAre) {
         QStringLiteral("A〜Z の平均: 線形探索法 13.5 回、２分探索法 4.0 回、ハッシュ表探索 1.0 回\n"
                        "A〜Z の最大: 線形探索法 26 回、２分探索法 5 回、ハッシュ表探索 1 回"));
     EXPECT_EQ(Child<QPushButton>(*window_, "save").text(), QStringLiteral("画像を保存..."));
-    EXPECT_EQ(Child<QPushButton>(*window_, "close").text(), QStringLiteral("閉じる"));
     EXPECT_EQ(Chart().accessibleName(), QStringLiteral("探索回数のグラフ"));
     EXPECT_TRUE(Chart().accessibleDescription().contains(QStringLiteral("２分探索法（斜線）")));
     EXPECT_NE(Chart().focusPolicy() & Qt::TabFocus, 0);
 }
 
 // What a screen reader gets: a table with headers, each cell a plain number.
-TEST_F(ComparisonWindowTest, TableReadsAsATableWithHeaders) {
+TEST_F(ComparisonViewTest, TableReadsAsATableWithHeaders) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&Table());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->role(), QAccessible::Table);
@@ -153,7 +152,7 @@ int CountPixels(const QImage& image, const QColor& color) {
 // At the window's own size and at a small and a large one (and again at scale factor 2, see
 // CMakeLists.txt): every label inside the chart, whole and clear of the others, the bars
 // their figures' heights, and each method's colour on screen.
-TEST_F(ComparisonWindowTest, ChartDrawsEveryBarAndClipsNoLabel) {
+TEST_F(ComparisonViewTest, ChartDrawsEveryBarAndClipsNoLabel) {
     for (const QSize size : {window_->size(), window_->minimumSizeHint(), QSize(1500, 1000)}) {
         SCOPED_TRACE(QStringLiteral("%1×%2").arg(size.width()).arg(size.height()).toStdString());
         window_->resize(size);
@@ -199,7 +198,7 @@ TEST_F(ComparisonWindowTest, ChartDrawsEveryBarAndClipsNoLabel) {
     }
 }
 
-TEST_F(ComparisonWindowTest, SavesTheGraphAsPngOrSaysWhyNot) {
+TEST_F(ComparisonViewTest, SavesTheGraphAsPngOrSaysWhyNot) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString good = folder.filePath(QStringLiteral("graph.png"));
@@ -231,7 +230,7 @@ TEST_F(ComparisonWindowTest, SavesTheGraphAsPngOrSaysWhyNot) {
 }
 
 // The table is copied whole, whatever row the mark or the cell cursor is on.
-TEST_F(ComparisonWindowTest, CopiesTheWholeTable) {
+TEST_F(ComparisonViewTest, CopiesTheWholeTable) {
     QAction* copy = Table().actions().value(0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), QStringLiteral("コピー"));
@@ -247,20 +246,7 @@ TEST_F(ComparisonWindowTest, CopiesTheWholeTable) {
     EXPECT_EQ(lines.at(28), QStringLiteral("平均\t13.5\t4.0\t1.0"));
 }
 
-TEST_F(ComparisonWindowTest, EscapeAndCloseDestroyTheWindow) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(window_, &escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window_.isNull());
-
-    window_ = new ComparisonWindow(lastKey_, &owner_);
-    window_->show();
-    Child<QPushButton>(*window_, "close").click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window_.isNull());
-}
-
-// The window as the main window opens it, with searches run on the main window.
+// The view as the main window opens it, with searches run on the main window.
 class ComparisonFromMainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -275,15 +261,15 @@ protected:
         QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
     }
 
-    ComparisonWindow* Open() {
+    ComparisonView* Open() {
         Child<QAction>(*form_, "sub3_2").trigger();
-        auto* window = form_->findChild<ComparisonWindow*>();
-        EXPECT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
-        return window;
+        auto* view = form_->findChild<ComparisonView*>();
+        EXPECT_TRUE(view != nullptr && view->isVisible());
+        return view;
     }
 
     // The marked key as the chart and the table show it; empty when nothing is marked.
-    static QString MarkedKey(const ComparisonWindow& window) {
+    static QString MarkedKey(const ComparisonView& window) {
         const auto& chart = Child<ProbeChart>(window, "ProbeChart");
         const auto& table = Child<QTableView>(window, "table");
         const auto rowName = [&table](int row) {
@@ -302,7 +288,7 @@ protected:
 
 TEST_F(ComparisonFromMainWindow, MarksTheLastSearchedKeyAndMovesWithEachSearch) {
     Search(QStringLiteral("K"), "Command3");
-    ComparisonWindow* window = Open();
+    ComparisonView* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MarkedKey(*window), QStringLiteral("K"));
 
@@ -333,15 +319,15 @@ TEST_F(ComparisonFromMainWindow, MarksTheLastSearchedKeyAndMovesWithEachSearch) 
     Search(QStringLiteral("C"), "Command1");
     EXPECT_EQ(MarkedKey(*window), QStringLiteral("C"));
 
-    // Chosen again, the item brings the same window forward.
+    // Chosen again, the item shows the same view.
     EXPECT_EQ(Open(), window);
-    EXPECT_EQ(form_->findChildren<ComparisonWindow*>().size(), 1);
+    EXPECT_EQ(form_->findChildren<ComparisonView*>().size(), 1);
 }
 
 // Measuring runs the searches elsewhere: the main window's table and counter stay as they
 // were, and no search is marked (the mark test above also sees K survive the measuring).
 TEST_F(ComparisonFromMainWindow, OpeningChangesNothingOnTheMainWindow) {
-    ComparisonWindow* window = Open();
+    ComparisonView* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MarkedKey(*window), QString());
     EXPECT_EQ(Child<QLabel>(*form_, "Label3").text(), QString());

@@ -1,0 +1,111 @@
+#include "learning_panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "comparison_view.h"
+#include "design.h"
+#include "record_view.h"
+
+namespace quorvane {
+namespace {
+
+const QString kTitle = QStringLiteral("学習パネル");
+// As tall as the table, and wide enough for the chart's every key and a record line's words.
+constexpr design::TwipSize kPanelSize{7200, 7395};
+
+// What the dock holds: it asks for the designed size, whatever its tabs would like.
+class PanelArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kPanelSize); }
+};
+
+// Each tool's view reads as a pane named after the tool, so that a screen reader finds it by
+// name among the panel's tabs.
+QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
+    if ((className == QLatin1String("quorvane::RecordView") ||
+         className == QLatin1String("quorvane::ComparisonView")) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey, QMainWindow& mainWindow)
+    : QDockWidget(kTitle, &mainWindow), mainWindow_(mainWindow) {
+    static const bool accessible = (QAccessible::installFactory(ToolPane), true);
+    Q_UNUSED(accessible);
+    setObjectName(QStringLiteral("LearningPanel"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
+                QDockWidget::DockWidgetMovable);
+    setAllowedAreas(Qt::RightDockWidgetArea);
+
+    auto* area = new PanelArea(this);
+    tabs_ = new QTabWidget(area);
+    tabs_->setObjectName(QStringLiteral("panelTabs"));
+    record_ = new RecordView(record, tabs_);
+    tabs_->addTab(record_, RecordView::kCaption);
+    comparison_ = new ComparisonView(lastKey, tabs_);
+    tabs_->addTab(comparison_, ComparisonView::kCaption);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    setWidget(area);
+
+    hide();
+    mainWindow.addDockWidget(Qt::RightDockWidgetArea, this);
+    // After the dock layout has settled: it decides the panel's place first.
+    const auto fit = [this] { QTimer::singleShot(0, this, [this] { FitMainWindow(); }); };
+    connect(this, &QDockWidget::visibilityChanged, this, fit);
+    connect(this, &QDockWidget::topLevelChanged, this, fit);
+}
+
+void LearningPanel::Show(Tool tool) {
+    QWidget* view = tool == Tool::Record ? static_cast<QWidget*>(record_) : comparison_;
+    tabs_->setCurrentWidget(view);
+    show();
+    raise();
+    if (isFloating()) {
+        activateWindow();
+    }
+    view->setFocus();
+}
+
+void LearningPanel::FitMainWindow() {
+    QWidget& client = *mainWindow_.centralWidget();
+    const bool beside = isVisible() && !isFloating();
+    // Beside the panel the table keeps its designed size; where the screen is too narrow for
+    // both, the panel gives way.
+    client.setMinimumSize(beside ? client.sizeHint() : QSize());
+    // The dock layout keeps its last sizes, the minimum among them, until it is redone.
+    mainWindow_.layout()->invalidate();
+    mainWindow_.layout()->activate();
+    QSize size = mainWindow_.sizeHint();
+    if (!beside || mainWindow_.screen() == nullptr) {
+        mainWindow_.resize(size);
+        return;
+    }
+    const QRect screen = mainWindow_.screen()->availableGeometry();
+    const QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.size();
+    size.setWidth(std::min(size.width(), screen.width() - frame.width()));
+    mainWindow_.resize(size);
+    // Wider now, it moves left as far as it must to stay on the screen.
+    const int overhang =
+        mainWindow_.frameGeometry().left() + size.width() + frame.width() - (screen.right() + 1);
+    if (overhang > 0) {
+        mainWindow_.move(std::max(screen.left(), mainWindow_.pos().x() - overhang),
+                         mainWindow_.pos().y());
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,46 @@
+#pragma once
+
+// The learning panel: the tools as tabs in a dock at the right of the main window's table, so
+// that a whole lesson fits one screen. It can be closed, and detached as a window of its own and
+// docked again, as dock panels do. While it is docked the main window widens by the panel's
+// width and the table keeps its designed size; closed or detached, the main window is exactly
+// as designed again.
+
+#include <QDockWidget>
+
+class QMainWindow;
+class QTabWidget;
+
+namespace quorvane {
+
+class ComparisonView;
+class LastSearchKey;
+class RecordView;
+class SearchRecord;
+
+class LearningPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    enum class Tool { Record, Comparison };
+
+    // Builds every tool's view; docks itself in mainWindow, hidden.
+    LearningPanel(SearchRecord& record, LastSearchKey& lastKey, QMainWindow& mainWindow);
+
+    // Opens the panel where it was (docked, unless the learner detached it) at the tool's tab,
+    // with the keyboard in that tab.
+    void Show(Tool tool);
+
+    [[nodiscard]] RecordView& Record() const { return *record_; }
+
+private:
+    // Widens the main window for the panel beside the table, or gives back its designed size.
+    void FitMainWindow();
+
+    QMainWindow& mainWindow_;
+    QTabWidget* tabs_;
+    RecordView* record_;
+    ComparisonView* comparison_;
+};
+
+}  // namespace quorvane
