@@ -81,31 +81,37 @@ void LearningPanel::Show(Tool tool) {
     view->setFocus();
 }
 
+void LearningPanel::FitMainWindow(QMainWindow& mainWindow) {
+    // The dock layout keeps its last sizes, the minimum among them, until it is redone.
+    mainWindow.layout()->invalidate();
+    mainWindow.layout()->activate();
+    QSize size = mainWindow.sizeHint();
+    if (mainWindow.screen() == nullptr || !mainWindow.isVisible()) {
+        mainWindow.resize(size);
+        return;
+    }
+    // No wider than the screen: beside the table the panel gives way.
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QSize frame = mainWindow.frameGeometry().size() - mainWindow.size();
+    size.setWidth(std::min(size.width(), screen.width() - frame.width()));
+    mainWindow.resize(size);
+    // Grown, it moves left and up as far as it must to stay on the screen.
+    const QRect window(mainWindow.frameGeometry().topLeft(), size + frame);
+    const int left =
+        std::max(screen.left(), std::min(window.left(), screen.right() + 1 - window.width()));
+    const int top =
+        std::max(screen.top(), std::min(window.top(), screen.bottom() + 1 - window.height()));
+    if (left != window.left() || top != window.top()) {
+        mainWindow.move(left, top);
+    }
+}
+
 void LearningPanel::FitMainWindow() {
     QWidget& client = *mainWindow_.centralWidget();
     const bool beside = isVisible() && !isFloating();
-    // Beside the panel the table keeps its designed size; where the screen is too narrow for
-    // both, the panel gives way.
+    // Beside the panel the table keeps its designed size.
     client.setMinimumSize(beside ? client.sizeHint() : QSize());
-    // The dock layout keeps its last sizes, the minimum among them, until it is redone.
-    mainWindow_.layout()->invalidate();
-    mainWindow_.layout()->activate();
-    QSize size = mainWindow_.sizeHint();
-    if (!beside || mainWindow_.screen() == nullptr) {
-        mainWindow_.resize(size);
-        return;
-    }
-    const QRect screen = mainWindow_.screen()->availableGeometry();
-    const QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.size();
-    size.setWidth(std::min(size.width(), screen.width() - frame.width()));
-    mainWindow_.resize(size);
-    // Wider now, it moves left as far as it must to stay on the screen.
-    const int overhang =
-        mainWindow_.frameGeometry().left() + size.width() + frame.width() - (screen.right() + 1);
-    if (overhang > 0) {
-        mainWindow_.move(std::max(screen.left(), mainWindow_.pos().x() - overhang),
-                         mainWindow_.pos().y());
-    }
+    FitMainWindow(mainWindow_);
 }
 
 }  // namespace quorvane

@@ -33,10 +33,13 @@ public:
 
     [[nodiscard]] RecordView& Record() const { return *record_; }
 
-private:
-    // Widens the main window for the panel beside the table, or gives back its designed size.
+    // Widens the main window for the panel beside the table, or gives back its designed size;
+    // called when the panel moves and when the zoom changes.
     void FitMainWindow();
+    // The same for a main window that has no panel yet.
+    static void FitMainWindow(QMainWindow& mainWindow);
 
+private:
     QMainWindow& mainWindow_;
     QTabWidget* tabs_;
     RecordView* record_;

@@ -64,6 +64,14 @@ LearningPanel& LearningTools::Panel() {
     return *panel_;
 }
 
+void LearningTools::FitMainWindow() {
+    if (panel_ != nullptr) {
+        panel_->FitMainWindow();
+    } else {
+        LearningPanel::FitMainWindow(mainWindow_);
+    }
+}
+
 void LearningTools::SetPredictionMode(bool on) {
     if (on) {
         observers_.Add(predictor_);

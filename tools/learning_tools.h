@@ -53,6 +53,8 @@ public:
 
     // "学習(&L)": the record, the comparison and the prediction mode.
     [[nodiscard]] QMenu* Menu() const { return menu_; }
+    // Fits the main window to the table and the panel, after the zoom has changed their sizes.
+    void FitMainWindow();
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
 

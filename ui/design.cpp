@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,8 +13,75 @@
 
 namespace quorvane::design {
 
+namespace {
+
+int zoomPercent = kDesignZoom;
+
+// Where a widget's design is kept, for the next zoom.
+constexpr char kTwipsProperty[] = "quorvaneTwips";
+constexpr char kPointsProperty[] = "quorvanePoints";
+constexpr char kBoldProperty[] = "quorvaneBold";
+
+}  // namespace
+
+int ZoomPercent() {
+    return zoomPercent;
+}
+
+void SetZoomPercent(int percent) {
+    // The desktop's own default font, as it was before any zoom.
+    static const QFont base = QApplication::font();
+    zoomPercent = percent;
+    QFont font = base;
+    if (base.pointSizeF() > 0) {
+        font.setPointSizeF(base.pointSizeF() * percent / kDesignZoom);
+    } else {
+        font.setPixelSize(base.pixelSize() * percent / kDesignZoom);
+    }
+    QApplication::setFont(font);
+    // Widgets hear of it through posted events: now, so that sizes measured next are new.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+}
+
+int Pixels(int twips) {
+    // Rounded to the nearest pixel, as at 100 %: (twips + 7) / 15.
+    const long scaled = std::lround(static_cast<double>(twips) * zoomPercent / kDesignZoom);
+    return static_cast<int>((scaled + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
 void Place(QWidget& widget, TwipRect rect) {
+    widget.setProperty(kTwipsProperty, QRect(rect.left, rect.top, rect.width, rect.height));
     widget.setGeometry(Pixels(rect));
+}
+
+std::optional<TwipRect> PlacedAt(const QWidget& widget) {
+    const QVariant twips = widget.property(kTwipsProperty);
+    if (!twips.isValid()) {
+        return std::nullopt;
+    }
+    const QRect r = twips.toRect();
+    return TwipRect{r.x(), r.y(), r.width(), r.height()};
+}
+
+void SetGothic(QWidget& widget, qreal points, bool bold) {
+    widget.setProperty(kPointsProperty, points);
+    widget.setProperty(kBoldProperty, bold);
+    widget.setFont(Gothic(points, bold));
+}
+
+void Rezoom(QWidget& window) {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : std::as_const(widgets)) {
+        const QVariant points = widget->property(kPointsProperty);
+        if (points.isValid()) {
+            widget->setFont(Gothic(points.toReal(), widget->property(kBoldProperty).toBool()));
+        }
+        if (const std::optional<TwipRect> rect = PlacedAt(*widget)) {
+            widget->setGeometry(Pixels(*rect));
+        }
+        widget->updateGeometry();
+    }
 }
 
 namespace {
@@ -52,6 +120,8 @@ void InstallGothicFont() {
         font.setFamilies({font.family(), gothicFamily});
     }
     QApplication::setFont(font);
+    // Widgets hear of it through posted events: now, so that sizes measured next are new.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
 }
 
 QString GothicFamily() {
@@ -60,7 +130,7 @@ QString GothicFamily() {
 
 QFont Gothic(qreal points, bool bold) {
     QFont font(gothicFamily);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * zoomPercent / kDesignZoom);
     font.setBold(bold);
     return font;
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 class QPushButton;
@@ -30,13 +32,19 @@ namespace quorvane::design {
 
 inline const QString kApplicationTitle = QStringLiteral("Quorvane");
 
-// 15 twips to a device-independent pixel (1440 to the inch at 96 dpi); Qt's high-DPI scaling
-// takes it from there to the screen.
+// 15 twips to a device-independent pixel (1440 to the inch at 96 dpi) at 100 %; Qt's high-DPI
+// scaling takes it from there to the screen.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Pixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
+// The zoom for projectors and the back of the classroom, in percent of the design, on top of
+// the desktop's own scale. Every twip and point below goes through it.
+inline constexpr std::array<int, 9> kZoomSteps{75, 90, 100, 125, 150, 175, 200, 250, 300};
+inline constexpr int kDesignZoom = 100;
+int ZoomPercent();
+// Also scales the application's default font, which prompts and the tools' views use.
+void SetZoomPercent(int percent);
+
+int Pixels(int twips);
 
 struct TwipRect {
     int left;
@@ -50,15 +58,17 @@ struct TwipSize {
     int height;
 };
 
-constexpr QRect Pixels(TwipRect r) {
+inline QRect Pixels(TwipRect r) {
     return {Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height)};
 }
-constexpr QSize Pixels(TwipSize s) {
+inline QSize Pixels(TwipSize s) {
     return {Pixels(s.width), Pixels(s.height)};
 }
 
-// Places a child widget at its designed rectangle.
+// Places a child widget at its designed rectangle, now and at every zoom (see Rezoom).
 void Place(QWidget& widget, TwipRect rect);
+// The rectangle a widget was placed at, if it was.
+std::optional<TwipRect> PlacedAt(const QWidget& widget);
 
 // The designed face, which Linux desktops do not have under that name.
 inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
@@ -77,8 +87,14 @@ void InstallGothicFont();
 // The family InstallGothicFont found: the designed face's name where none is installed.
 QString GothicFamily();
 
-// The Gothic face at a designed point size.
+// The Gothic face at a designed point size, at the zoom.
 QFont Gothic(qreal points, bool bold = false);
+// Gives a widget the Gothic face at a designed size, now and at every zoom.
+void SetGothic(QWidget& widget, qreal points, bool bold = false);
+
+// Places and sizes again, at the current zoom, the window and every widget in it that Place or
+// SetGothic set up.
+void Rezoom(QWidget& window);
 
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kRed{255, 0, 0};

@@ -47,7 +47,7 @@ QLabel* AddTransparentLabel(QWidget& window, const LabelDesign& control) {
     auto* label = new EmLinedLabel(&window);
     label->setObjectName(QString::fromLatin1(control.name));
     label->setText(QString::fromUtf8(control.text));
-    label->setFont(design::Gothic(control.points, control.bold));
+    design::SetGothic(*label, control.points, control.bold);
     if (control.color != nullptr) {
         design::SetTextColor(*label, *control.color);
     }

@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "cell_label.h"
 #include "design.h"
@@ -16,6 +19,7 @@
 #include "frm_about.h"
 #include "key_edit.h"
 #include "main_menu.h"
+#include "view_menu.h"
 
 namespace quorvane {
 namespace {
@@ -124,6 +128,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
     menu->addMenu(tools_.Menu());
+    viewMenu_ = new ViewMenu([this](int percent) { SetZoom(percent); }, this);
+    menu->addMenu(viewMenu_);
 
     auto* client = new ClientArea(this);
     // White, with black text whatever the desktop's theme, as the cells are.
@@ -135,9 +141,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
 
     Label5 = MakeCell(QStringLiteral("Label5"), kAddressHeading, kLabel5, client);
-    Label5->setFont(design::Gothic(kHeadingPoints));
+    design::SetGothic(*Label5, kHeadingPoints);
     Label6 = MakeCell(QStringLiteral("Label6"), kLetterHeading, kLabel6, client);
-    Label6->setFont(design::Gothic(kHeadingPoints));
+    design::SetGothic(*Label6, kHeadingPoints);
     Label7 =
         MakeCell(QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7, client);
 
@@ -148,16 +154,16 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     Text1 = new KeyEdit(client);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(design::Gothic(kKeyPoints));
+    design::SetGothic(*Text1, kKeyPoints);
     design::Place(*Text1, kText1);
     Text1->SetWindowShortcuts(menu->Shortcuts());
     Label7->setBuddy(Text1);  // the box is named after its heading
 
     Label3 = MakeLabel("Label3", QString(), kLabel3, client);
-    Label3->setFont(design::Gothic(kCounterPoints));
+    design::SetGothic(*Label3, kCounterPoints);
     Label3->setAccessibleDescription(kCounterDescription);
     Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
-    Label4->setFont(design::Gothic(kCounterPoints));
+    design::SetGothic(*Label4, kCounterPoints);
 
     Command1 =
         MakeButton("Command1", FromUtf8(MethodName(SearchMethod::Linear)), kCommand1, client);
@@ -165,7 +171,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
         MakeButton("Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2, client);
     Command3 = MakeButton("Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3, client);
     Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
-    Command4->setFont(design::Gothic(kExitPoints));
+    design::SetGothic(*Command4, kExitPoints);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -180,6 +186,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
     Form_Load();
     resize(sizeHint());
+    FitZoomToScreen();
 }
 
 void Form1::Form_Load() {
@@ -204,10 +211,11 @@ void Form1::FillStorageTable() {
                 cell = new CellLabel(QString(), above.parentWidget());
                 cell->hide();
                 cell->setObjectName(CellName(isAddress ? "Label1" : "Label2", address));
-                cell->setFont(above.font());
                 cell->setAlignment(above.alignment());
                 cell->setAccessibleDescription(above.accessibleDescription());
-                cell->setGeometry(above.geometry().translated(0, above.height()));
+                design::TwipRect rect = *design::PlacedAt(above);
+                rect.top += rect.height;
+                design::Place(*cell, rect);
                 cell->show();
             }
             cell->setText(FromUtf8(isAddress ? AddressText(address) : InitialLetter(address)));
@@ -284,6 +292,35 @@ void Form1::KeepClearOfTable(QWidget& dialog) const {
                             .united(Label1.back()->geometry())
                             .united(Label2.back()->geometry());
     KeepClearOf(dialog, *Label5->parentWidget(), table);
+}
+
+void Form1::SetZoom(int percent) {
+    if (percent == design::ZoomPercent()) {
+        return;
+    }
+    design::SetZoomPercent(percent);
+    design::Rezoom(*this);
+    tools_.FitMainWindow();
+    viewMenu_->ShowZoom();
+}
+
+void Form1::FitZoomToScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size();
+    // What the window manager adds: a title bar, as the style draws one, and a thin frame.
+    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const auto fits = [&] {
+        const QSize size = sizeHint();
+        return size.width() + frame <= room.width() && size.height() + frame <= room.height();
+    };
+    for (auto step = std::ranges::find(design::kZoomSteps, design::kDesignZoom);
+         !fits() && step != design::kZoomSteps.begin();) {
+        SetZoom(*--step);
+    }
 }
 
 void Form1::RunSearch(SearchMethod method) {

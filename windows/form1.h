@@ -20,6 +20,7 @@ class Form2;
 class Form3;
 class KeyEdit;
 class MainMenu;
+class ViewMenu;
 class frmAbout;
 
 // The main window: the storage table on screen, the key, the probe counter and the buttons.
@@ -58,6 +59,10 @@ private:
     void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
+    // Places and sizes everything again at a zoom step; the window fits what it holds.
+    void SetZoom(int percent);
+    // Where the screen is too small for the window at 100 %, the largest step that fits.
+    void FitZoomToScreen();
 
     [[nodiscard]] CellLabel& AddressCell(int address) const;
     [[nodiscard]] CellLabel& LetterCell(int address) const;
@@ -70,6 +75,7 @@ private:
 
     // In the order they appear on screen.
     MainMenu* menu;
+    ViewMenu* viewMenu_;
     QLabel* Label5;
     QLabel* Label6;
     QLabel* Label7;

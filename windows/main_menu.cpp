@@ -26,9 +26,7 @@ QList<QKeySequence> MainMenu::Shortcuts() const {
     QList<QKeySequence> shortcuts;
     for (const QAction* menu : actions()) {
         for (const QAction* item : menu->menu()->actions()) {
-            if (!item->shortcut().isEmpty()) {
-                shortcuts << item->shortcut();
-            }
+            shortcuts << item->shortcuts();
         }
     }
     return shortcuts;

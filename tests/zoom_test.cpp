@@ -1,0 +1,89 @@
+// The zoom of the 表示 menu on a real X server (its keys are X11 key presses): every control
+// follows a step, Ctrl+0 gives back the designed geometry to the pixel, and a start on a small
+// screen begins at the largest step that fits (run again at scale factor 2, see CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "design.h"
+#include "form1.h"
+
+namespace quorvane {
+namespace {
+
+class ZoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void TearDown() override {
+        // The zoom is the program's, not the window's: the next test starts at the design.
+        form_->findChild<QAction*>(QStringLiteral("sub4_3"))->trigger();
+    }
+
+    // A key, and the window fitted to what it holds afterwards.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const {
+        QTest::keyClick(form_->windowHandle(), key, modifiers);
+        QTest::qWait(20);
+    }
+
+    // Every control of the main window, with its font's pixel size.
+    [[nodiscard]] std::vector<std::pair<QRect, int>> Controls() const {
+        std::vector<std::pair<QRect, int>> controls;
+        for (const QWidget* child : form_->centralWidget()->findChildren<QWidget*>()) {
+            controls.emplace_back(child->geometry(), QFontInfo(child->font()).pixelSize());
+        }
+        return controls;
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+TEST_F(ZoomTest, EveryControlFollowsAndCtrl0GivesTheDesignBack) {
+    if (design::ZoomPercent() != design::kDesignZoom) {
+        GTEST_SKIP() << "this screen starts below the design's size";
+    }
+    const auto designed = Controls();
+    const QSize size = form_->size();
+    auto& button = *form_->findChild<QPushButton*>(QStringLiteral("Command1"));
+
+    Press(Qt::Key_Equal);
+    EXPECT_EQ(design::ZoomPercent(), 125);
+    EXPECT_EQ(button.geometry(), QRect(310, 140, 141, 41));  // 3720, 1680, 1695, 495 twips
+    Press(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(design::ZoomPercent(), 150);
+    EXPECT_GT(QFontInfo(button.font()).pixelSize(), designed.front().second);
+    EXPECT_GT(form_->width(), size.width());
+
+    Press(Qt::Key_Minus);
+    EXPECT_EQ(design::ZoomPercent(), 125);
+    Press(Qt::Key_0);
+    EXPECT_EQ(design::ZoomPercent(), 100);
+    EXPECT_EQ(Controls(), designed);
+    EXPECT_EQ(form_->size(), size);
+}
+
+TEST_F(ZoomTest, StartsAtTheLargestStepThatFitsTheScreen) {
+    const QRect room = form_->screen()->availableGeometry();
+    EXPECT_LE(form_->frameGeometry().height(), room.height());
+    EXPECT_LE(form_->frameGeometry().width(), room.width());
+    // Below the design only where the design would not fit.
+    if (design::ZoomPercent() < design::kDesignZoom) {
+        EXPECT_GT(design::Pixels(design::TwipSize{5520, 7395}).height() * design::kDesignZoom /
+                      design::ZoomPercent(),
+                  room.height() - 60);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
