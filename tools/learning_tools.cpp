@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include "comparison_window.h"
@@ -30,10 +31,11 @@ void ShowWindow(QPointer<Window>& window, QWidget& owner, Contents&... contents)
 }  // namespace
 
 LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
-                             const TableOnScreen& table)
+                             const TableOnScreen& table, std::function<bool()> idle)
     : mainWindow_(mainWindow),
       display_(display),
       table_(table),
+      idle_(std::move(idle)),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordWindow::kCaption)),
       sub3_2(menu_->addAction(ComparisonWindow::kCaption)),
@@ -67,14 +69,24 @@ LearningTools::~LearningTools() {
 }
 
 void LearningTools::ShowRecord() {
-    ShowWindow(recordWindow_, mainWindow_, record_);
+    if (idle_()) {
+        ShowWindow(recordWindow_, mainWindow_, record_);
+    }
 }
 
 void LearningTools::ShowComparison() {
-    ShowWindow(comparisonWindow_, mainWindow_, lastSearchKey_);
+    if (idle_()) {
+        ShowWindow(comparisonWindow_, mainWindow_, lastSearchKey_);
+    }
 }
 
 void LearningTools::SetPredictionMode(bool on) {
+    if (!idle_()) {
+        // Refused: the item keeps the state the running search started with.
+        const QSignalBlocker blocker(sub3_3);
+        sub3_3->setChecked(!on);
+        return;
+    }
     if (on) {
         observers_.Add(predictor_);
     } else {

@@ -9,6 +9,7 @@
 // 予想 window has about the table (TableOnScreen).
 
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "last_search_key.h"
@@ -46,8 +47,9 @@ protected:
 class LearningTools : private PredictionAsker {
 public:
     // The tools' windows belong to `mainWindow`; the prediction mode's feedback is a prompt on
-    // `display`.
-    LearningTools(QWidget& mainWindow, SearchDisplay& display, const TableOnScreen& table);
+    // `display`. The menu's items act only while `idle` says so (the main window's one rule).
+    LearningTools(QWidget& mainWindow, SearchDisplay& display, const TableOnScreen& table,
+                  std::function<bool()> idle);
     ~LearningTools() override;
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
@@ -69,6 +71,7 @@ private:
     QWidget& mainWindow_;
     SearchDisplay& display_;
     const TableOnScreen& table_;
+    std::function<bool()> idle_;
 
     ObserverList observers_;
     // Every search in words, kept from start-up on whether its window is open or not.

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 #include "cell_label.h"
 #include "design.h"
@@ -51,6 +50,8 @@ constexpr qreal kExitPoints = 12;
 const QString kAddressHeading = QStringLiteral("アドレス");
 const QString kLetterHeading = QStringLiteral("格納文字");
 const QString kCounterDescription = QStringLiteral("探索回数");
+// What the buttons tell assistive technology while a search runs or a prompt waits.
+const QString kWaitingDescription = QStringLiteral("メッセージへの応答を待っている間は働きません");
 
 QString ColorName(CellColor color) {
     switch (color) {
@@ -115,6 +116,39 @@ void ShowWindow(QPointer<Window>& window, QWidget* owner) {
 
 }  // namespace
 
+// While a search runs or the exit prompt waits: the key box keeps its text whatever asks to
+// change it, and the buttons tell assistive technology that they will not act. The window looks
+// as it did.
+class Form1::Busy {
+public:
+    explicit Busy(Form1& form) : form_(form), outermost_(!form.busy_) {
+        form_.busy_ = true;
+        if (outermost_) {
+            Show(true);
+        }
+    }
+    ~Busy() {
+        if (outermost_) {
+            form_.busy_ = false;
+            Show(false);
+        }
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    void Show(bool busy) {
+        form_.Text1->SetHeld(busy);
+        for (QPushButton* button :
+             {form_.Command1, form_.Command2, form_.Command3, form_.Command4}) {
+            button->setAccessibleDescription(busy ? kWaitingDescription : QString());
+        }
+    }
+
+    Form1& form_;
+    bool outermost_;
+};
+
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(kCaption);
 
@@ -170,6 +204,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
+        connect(button, &QAbstractButton::pressed, this, [this, button] { NotePress(button); });
+    }
 
     // Only the box and the buttons take focus, in this order, starting in the box.
     setTabOrder(Text1, Command1);
@@ -286,8 +323,35 @@ void Form1::KeepClearOfTable(QWidget& dialog) const {
     KeepClearOf(dialog, *Label5->parentWidget(), table);
 }
 
+bool Form1::Idle() const {
+    return !busy_ && !ending_ && QApplication::activeModalWidget() == nullptr;
+}
+
+void Form1::NotePress(QAbstractButton* button) {
+    if (Idle()) {
+        refusedPresses_.remove(button);  // a press let through; none of its own is pending
+    } else {
+        ++refusedPresses_[button];
+    }
+}
+
+bool Form1::Admit() {
+    // Null when the slot is called directly rather than by a button's click.
+    const QObject* button = sender();
+    if (const auto refused = refusedPresses_.find(button); refused != refusedPresses_.end()) {
+        if (--*refused == 0) {
+            refusedPresses_.erase(refused);
+        }
+        return false;
+    }
+    return Idle();
+}
+
 void Form1::RunSearch(SearchMethod method) {
-    const QScopedValueRollback busy(busy_, true);
+    if (!Admit()) {
+        return;
+    }
+    const Busy busy(*this);
     SearchOf(method)(*this);
 }
 
@@ -301,31 +365,41 @@ void Form1::Command3_Click() {
     RunSearch(SearchMethod::Hash);
 }
 void Form1::Command4_Click() {
-    ConfirmExit();
+    if (Admit()) {
+        ConfirmExit();
+    }
 }
 void Form1::sub1_1_Click() {
-    ShowWindow(form2_, this);
+    if (Idle()) {
+        ShowWindow(form2_, this);
+    }
 }
 void Form1::sub1_2_Click() {
-    ShowWindow(form3_, this);
+    if (Idle()) {
+        ShowWindow(form3_, this);
+    }
 }
 void Form1::sub2_1_Click() {
-    ShowWindow(about_, this);
+    if (Idle()) {
+        ShowWindow(about_, this);
+    }
 }
 void Form1::closeEvent(QCloseEvent* event) {
-    if (busy_) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    if (!Idle()) {
         event->ignore();
         return;
     }
-    if (!ending_) {
-        ConfirmExit();  // Form_Unload
-    }
+    ConfirmExit();  // Form_Unload
     event->accept();
 }
 
 void Form1::ConfirmExit() {
     {
-        const QScopedValueRollback busy(busy_, true);
+        const Busy busy(*this);
         Prompt(kExitMessage);
     }
     EndApplication();
