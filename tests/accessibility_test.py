@@ -71,7 +71,18 @@ def prompt(app, text):
 
 
 def answer(app, text):
-    press(find(prompt(app, text), "push button", "OK"))
+    """Presses OK and waits until the prompt has gone: the program takes no request meanwhile."""
+    box = prompt(app, text)
+    press(find(box, "push button", "OK"))
+
+    def closed():
+        try:
+            state = box.getState()
+        except GLib.Error:
+            return True
+        showing = state.contains(pyatspi.STATE_SHOWING)
+        return None if showing and not state.contains(pyatspi.STATE_DEFUNCT) else True
+    wait_for(f"prompt {text!r} to close", closed)
 
 
 def predict(app, window):
@@ -92,6 +103,77 @@ def predict(app, window):
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
     answer(app, "予想 1 回中 1 回正解")
+    press(mode)
+
+
+def prompts_open(app):
+    """How many prompts are on screen."""
+    return sum(1 for frame in app if frame is not None and frame.name == "Quorvane")
+
+
+def questions_open(app):
+    """How many 予想 windows are on screen."""
+    return sum(1 for frame in app if frame is not None and frame.name == "予想")
+
+
+def nothing_follows(app):
+    time.sleep(0.5)  # an accessible press clicks a moment after it is sent
+    assert prompts_open(app) == 0 and questions_open(app) == 0, "something started later"
+
+
+def one_search_at_a_time(app, window, key):
+    """Presses sent while a prompt or a question waits start nothing, now or later."""
+    def button(name):
+        return find(window, "push button", name)
+
+    # A second linear scan under the first used to put "[" back into row 27 and abort.
+    key.queryEditableText().setTextContents("a")
+    press(button("線形探索法"))
+    prompt(app, "確認したらOKを押して下さい。")
+    press(button("線形探索法"))
+    busy = button("線形探索法").description
+    assert busy, "a search button does not say it will not act"
+    key.queryEditableText().setTextContents("K")
+    held = key.queryText().getText(0, -1)
+    assert held == "a", f"the key box took {held!r} during a search"
+    for _ in range(27):
+        assert prompts_open(app) == 1, "more than one prompt"
+        answer(app, "確認したらOKを押して下さい。")
+    answer(app, "該当無し")
+    nothing_follows(app)
+    assert button("線形探索法").description == "", "the button still says it will not act"
+
+    # The binary search for K, with presses on the other buttons (終了 too) at its first prompt.
+    key.queryEditableText().setTextContents("K")
+    press(button("２分探索法"))
+    prompt(app, "確認したらOKを押して下さい。")
+    for name in ("線形探索法", "ハッシュ表探索", "終了"):
+        press(button(name))
+    for _ in range(4):
+        assert prompts_open(app) == 1, "more than one prompt"
+        answer(app, "確認したらOKを押して下さい。")
+    answer(app, "11 番目に存在( 4 回で探索しました)")
+    nothing_follows(app)
+
+    # The same with the prediction mode on: one 予想 window, the binary search's own questions.
+    mode = find(window, "menu item", "予想モード")
+    press(mode)
+    press(button("２分探索法"))
+    for probe in range(4):
+        dialog = wait_for("the 予想 window", lambda: next(
+            (frame for frame in app if frame is not None and frame.name == "予想"), None))
+        if probe == 0:
+            for name in ("線形探索法", "ハッシュ表探索", "終了"):
+                press(button(name))
+            press(mode)  # the mode stays on until the search is over
+            time.sleep(0.3)
+        assert questions_open(app) == 1 and prompts_open(app) == 0, "a second window opened"
+        press(find(dialog, "push button", "わからない"))
+        answer(app, "確認したらOKを押して下さい。")
+    answer(app, "11 番目に存在( 4 回で探索しました)")
+    answer(app, "予想 4 回中 0 回正解")
+    nothing_follows(app)
+    assert mode.getState().contains(pyatspi.STATE_CHECKED), "the mode was switched mid-search"
     press(mode)
 
 
@@ -166,6 +248,7 @@ def main(program):
         press(find(comparison, "push button", "閉じる"))
 
         predict(app, window)
+        one_search_at_a_time(app, window, key)
 
         press(find(window, "push button", "終了"))
         answer(app, "プログラムを終了します")
