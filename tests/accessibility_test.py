@@ -168,10 +168,20 @@ def one_search_at_a_time(app, window, key):
             press(mode)  # the mode stays on until the search is over
             time.sleep(0.3)
         assert questions_open(app) == 1 and prompts_open(app) == 0, "a second window opened"
-        press(find(dialog, "push button", "わからない"))
+        assert dialog.getState().contains(pyatspi.STATE_MODAL), "the 予想 window is not modal"
+        if probe < 3:
+            press(find(dialog, "push button", "わからない"))
+        else:
+            # The last one by a click of the mouse on the address cell of row 11.
+            cell = next(c for c in descendants(window)
+                        if c.getRoleName() == "label" and c.name == "11")
+            extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                            str(extents.y + extents.height // 2), "click", "1"], check=True)
+            answer(app, "正解です。")
         answer(app, "確認したらOKを押して下さい。")
     answer(app, "11 番目に存在( 4 回で探索しました)")
-    answer(app, "予想 4 回中 0 回正解")
+    answer(app, "予想 4 回中 1 回正解")
     nothing_follows(app)
     assert mode.getState().contains(pyatspi.STATE_CHECKED), "the mode was switched mid-search"
     press(mode)

@@ -207,7 +207,7 @@ TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                           form_->menuBar()->mapTo(form_.get(), menu.center()));
         QTest::qWait(50);
-        stillWaiting = dialog.isVisible() && QApplication::activeModalWidget() == nullptr;
+        stillWaiting = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
         EXPECT_EQ(box.text(), "G");
         EXPECT_FALSE(Child<QMenu>(*form_, "menu1").isVisible());
         EXPECT_FALSE(Child<QMenu>(*form_, "menu3").isVisible());

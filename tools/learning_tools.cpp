@@ -95,11 +95,16 @@ void LearningTools::SetPredictionMode(bool on) {
 }
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
-    PredictionDialog dialog(
-        FromUtf8(question), first, [this](const QWidget* cell) { return table_.RowOf(cell); },
-        &mainWindow_);
+    PredictionDialog dialog(FromUtf8(question), first);
     table_.KeepClearOfTable(dialog);  // like the prompts: the learner may click the table meanwhile
+    question_ = &dialog;
     return dialog.Wait();
+}
+
+void LearningTools::TableClicked(int address) {
+    if (question_ != nullptr) {
+        question_->Choose(address);
+    }
 }
 
 void LearningTools::Tell(std::string_view text) {

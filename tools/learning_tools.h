@@ -5,8 +5,8 @@
 // mode is on), the 学習 menu that opens the tools, and the tools' windows.
 //
 // The main window knows only this object: it hands its observer list to the searches through
-// SearchDisplay::Observer(), adds the menu to its menu bar, and answers the two questions the
-// 予想 window has about the table (TableOnScreen).
+// SearchDisplay::Observer(), adds the menu to its menu bar, and keeps the 予想 window clear of
+// the table (TableOnScreen) and tells of clicks on the table (TableClicked).
 
 #include <QPointer>
 #include <functional>
@@ -24,6 +24,7 @@ class QWidget;
 namespace quorvane {
 
 class ComparisonWindow;
+class PredictionDialog;
 class RecordWindow;
 class SearchDisplay;
 
@@ -32,8 +33,6 @@ class TableOnScreen {
 public:
     virtual ~TableOnScreen() = default;
 
-    // The address a widget stands for, if it is an address or letter cell.
-    [[nodiscard]] virtual std::optional<int> RowOf(const QWidget* widget) const = 0;
     // Keeps a dialog of the main window clear of the table each time it is shown.
     virtual void KeepClearOfTable(QWidget& dialog) const = 0;
 
@@ -56,6 +55,9 @@ public:
 
     // "学習(&L)": the record, the comparison and the prediction mode.
     [[nodiscard]] QMenu* Menu() const { return menu_; }
+    // A click on the table's row `address` (its address or its letter): it answers the 予想
+    // window while one waits.
+    void TableClicked(int address);
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
 
@@ -90,6 +92,8 @@ private:
     // The windows while they are open; each destroys itself when closed.
     QPointer<RecordWindow> recordWindow_;
     QPointer<ComparisonWindow> comparisonWindow_;
+    // The 予想 window while it waits.
+    QPointer<PredictionDialog> question_;
 };
 
 }  // namespace quorvane

@@ -1,9 +1,11 @@
 #include "form1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -139,6 +141,15 @@ public:
 private:
     void Show(bool busy) {
         form_.Text1->SetHeld(busy);
+        // The menu bar opens nothing (a blocked window takes no clicks anyway; the main window
+        // is not blocked while a question waits, see PredictionDialog), and every item says it
+        // will not act, should a menu open by the keyboard.
+        form_.menu->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+        for (const QAction* menu : form_.menu->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                item->setEnabled(!busy);
+            }
+        }
         for (QPushButton* button :
              {form_.Command1, form_.Command2, form_.Command3, form_.Command4}) {
             button->setAccessibleDescription(busy ? kWaitingDescription : QString());
@@ -216,6 +227,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Text1->setFocus();
 
     Form_Load();
+    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+        for (CellLabel* cell : {&AddressCell(address), &LetterCell(address)}) {
+            connect(cell, &CellLabel::Clicked, this,
+                    [this, address] { tools_.TableClicked(address); });
+        }
+    }
     resize(sizeHint());
 }
 
@@ -257,15 +274,6 @@ CellLabel& Form1::AddressCell(int address) const {
 }
 CellLabel& Form1::LetterCell(int address) const {
     return *Label2.at(address - kFirstAddress);
-}
-
-std::optional<int> Form1::RowOf(const QWidget* widget) const {
-    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-        if (widget == &AddressCell(address) || widget == &LetterCell(address)) {
-            return address;
-        }
-    }
-    return std::nullopt;
 }
 
 void Form1::SetAddressColor(int address, CellColor color) {

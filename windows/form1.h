@@ -74,7 +74,6 @@ private:
     [[nodiscard]] CellLabel& LetterCell(int address) const;
 
     // TableOnScreen
-    [[nodiscard]] std::optional<int> RowOf(const QWidget* widget) const override;
     // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
     // it, each time it is shown. Call before its first exec().
     void KeepClearOfTable(QWidget& dialog) const override;
