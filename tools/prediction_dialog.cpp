@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "design.h"
+#include "dialog_placement.h"
 #include "prediction_texts.h"
 #include "storage_table.h"
 
@@ -46,10 +47,9 @@ QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
 }  // namespace
 
 PredictionDialog::PredictionDialog(const QString& question, int first)
-    // Like a prompt: a title and a close box, nothing to minimise it out of the learner's way.
-    // No parent: a window with one is blocked by its modal dialog (see the header).
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    // Like a prompt. No parent: a window with one is blocked by its modal dialog (see the
+    // header).
+    : QDialog(nullptr, AnswerableDialogFlags()),
       question_(new QLabel(question, this)),
       address_(new QSpinBox(this)),
       hint_(new QLabel(kHint, this)),
@@ -63,6 +63,7 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
     // Modal to no window of its own, so Qt blocks none; the window manager takes it as modal
     // to the whole application (X11 makes a dialog without a parent transient for its group).
     setWindowModality(Qt::WindowModal);
+    KeepInView(*this);
     setObjectName(QStringLiteral("PredictionDialog"));
     setWindowTitle(kCaption);
 

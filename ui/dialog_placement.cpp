@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -96,6 +97,30 @@ private:
     QRect table_;
 };
 
+// Undoes a minimise as soon as the window system reports it.
+class Unminimiser : public QObject {
+public:
+    explicit Unminimiser(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized()) {
+            // Not from inside the window system's own report: after it.
+            QTimer::singleShot(0, &dialog_, [this] {
+                dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+                dialog_.raise();
+                dialog_.activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+};
+
 }  // namespace
 
 QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens) {
@@ -135,6 +160,14 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
         }
     }
     return leastCover.topLeft();
+}
+
+Qt::WindowFlags AnswerableDialogFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void KeepInView(QWidget& dialog) {
+    new Unminimiser(dialog);
 }
 
 void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table) {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -25,5 +26,15 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
 // `owner`'s coordinates. Call once, before the first show() or exec(); it lasts as long as
 // the dialog. On Wayland the compositor places dialogs, and this does nothing there.
 void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table);
+
+// The flags of a dialog the learner must answer (a prompt, a question): a title and a close
+// box, nothing to minimise or maximise it with. Made without a parent, such a dialog is
+// transient for the whole application, so a window manager that minimises it anyway (openbox
+// offers its button whatever the flags say) takes no other window with it.
+Qt::WindowFlags AnswerableDialogFlags();
+
+// Brings `dialog` straight back whenever it is minimised, so the question never hides while
+// the program waits for its answer. Call once; it lasts as long as the dialog.
+void KeepInView(QWidget& dialog);
 
 }  // namespace quorvane

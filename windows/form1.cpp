@@ -299,8 +299,10 @@ std::string Form1::GetSearchKey() const {
 }
 
 void Form1::Prompt(std::string_view text) {
+    // No parent: a window manager that minimises a prompt anyway takes this window with it
+    // when it is the prompt's parent (see AnswerableDialogFlags).
     QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
-                    this);
+                    nullptr, AnswerableDialogFlags());
     box.setTextFormat(Qt::PlainText);
     // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
     // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
@@ -315,6 +317,7 @@ void Form1::Prompt(std::string_view text) {
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);
     KeepClearOfTable(box);
+    KeepInView(box);
     box.exec();
 }
 
