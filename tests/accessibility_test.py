@@ -87,7 +87,7 @@ def answer(app, text):
 
 def predict(app, window):
     """The prediction mode: the 予想 window reads its question and is answered without a mouse."""
-    mode = find(window, "menu item", "予想モード")
+    mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     assert mode.getState().contains(pyatspi.STATE_CHECKED), "予想モード is not checked"
     press(find(window, "push button", "２分探索法"))
@@ -156,7 +156,7 @@ def one_search_at_a_time(app, window, key):
     nothing_follows(app)
 
     # The same with the prediction mode on: one 予想 window, the binary search's own questions.
-    mode = find(window, "menu item", "予想モード")
+    mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     press(button("２分探索法"))
     for probe in range(4):
@@ -228,7 +228,7 @@ def main(program):
         answer(app, "13 番目に存在( 1 回で探索しました)")
 
         # The record window reads its lines as list items, and its buttons by their texts.
-        press(find(window, "menu item", "探索の記録"))
+        press(find(window, "menu item", "探索の記録(R)"))
         record = wait_for("the record window", lambda: find(app, "frame", "探索の記録")
                           or find(app, "dialog", "探索の記録"))
         lines = find(record, "list", "探索の記録")
@@ -242,7 +242,7 @@ def main(program):
 
         # The comparison: a chart that says what it shows, and a table with headers, the
         # last key's row selected.
-        press(find(window, "menu item", "探索回数の比較"))
+        press(find(window, "menu item", "探索回数の比較(G)"))
         comparison = wait_for("the comparison window", lambda: find(app, "dialog", "探索回数の比較"))
         tabs = [t.name for t in descendants(comparison) if t.getRoleName() == "page tab"]
         assert tabs == ["グラフ", "表"], tabs

@@ -333,5 +333,44 @@ TEST_F(ComparisonFromMainWindow, OpeningChangesNothingOnTheMainWindow) {
     EXPECT_EQ(Child<QLabel>(*form_, "Label2_27").text(), QStringLiteral("["));
 }
 
+// The cell cursor is the learner's: moving it moves the selection, never the mark (the row in
+// bold and the chart's mark); Tab and Shift+Tab leave the table.
+TEST_F(ComparisonFromMainWindow, TheCursorMovesButNotTheMarkAndTabLeavesTheTable) {
+    Search(QStringLiteral("C"), "Command1");
+    ComparisonWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto& table = Child<QTableWidget>(*window, "table");
+    window->findChild<QTabWidget*>()->setCurrentWidget(&table);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    table.setFocus();
+    const auto bold = [&] {
+        QStringList keys;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.verticalHeaderItem(row)->font().bold() && table.item(row, 1)->font().bold()) {
+                keys << table.verticalHeaderItem(row)->text();
+            }
+        }
+        return keys.join(u' ');
+    };
+    EXPECT_EQ(bold(), QStringLiteral("C"));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}) {
+        QTest::keyClick(&table, key);
+    }
+    QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_NE(table.currentRow(), 2);
+    EXPECT_EQ(bold(), QStringLiteral("C"));
+    EXPECT_EQ(Child<ProbeChart>(*window, "ProbeChart").Mark(), std::optional<std::size_t>(2));
+
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_FALSE(table.hasFocus());
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(table.hasFocus());
+
+    Search(QStringLiteral("K"), "Command3");  // the mark moves with the searches alone
+    EXPECT_EQ(bold(), QStringLiteral("K"));
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -99,10 +99,10 @@ ComparisonWindow::ComparisonWindow(LastSearchKey& lastKey, QWidget* parent)
     summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    save_ = new QPushButton(kSaveButton, this);
+    save_ = design::MakeButton("save", kSaveButton, this);
     save_->setObjectName(QStringLiteral("save"));
     save_->setAccessibleDescription(QStringLiteral("グラフを PNG 画像のファイルに保存します"));
-    close_ = new QPushButton(design::kCloseText, this);
+    close_ = design::MakeButton("close", design::kCloseText, this);
     close_->setObjectName(QStringLiteral("close"));
     // Enter in the table is no reason to save or close.
     save_->setAutoDefault(false);
@@ -139,6 +139,7 @@ void ComparisonWindow::MakeTable() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move in it
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     QStringList methods;
@@ -193,6 +194,22 @@ QString ComparisonWindow::Summary() const {
 }
 
 void ComparisonWindow::Mark(const std::string& key) {
+    // The mark is the row in bold (and the chart's mark); the selection, which starts on it,
+    // is the learner's to move.
+    const auto setBold = [this](int row, bool bold) {
+        QList<QTableWidgetItem*> items{table_->verticalHeaderItem(row)};
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            items << table_->item(row, column);
+        }
+        for (QTableWidgetItem* item : items) {
+            QFont font = item->font();
+            font.setBold(bold);
+            item->setFont(font);
+        }
+    };
+    if (const std::optional<std::size_t> marked = chart_->Mark()) {
+        setBold(static_cast<int>(*marked), false);
+    }
     const auto found = std::ranges::find(rows_, key, &KeyProbes::key);
     if (found == rows_.end()) {
         chart_->SetMark(std::nullopt);
@@ -201,6 +218,7 @@ void ComparisonWindow::Mark(const std::string& key) {
     }
     const int row = static_cast<int>(found - rows_.begin());
     chart_->SetMark(static_cast<std::size_t>(row));
+    setBold(row, true);
     table_->selectionModel()->setCurrentIndex(
         table_->model()->index(row, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

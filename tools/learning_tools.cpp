@@ -37,15 +37,18 @@ LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
       table_(table),
       idle_(std::move(idle)),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
-      sub3_1(menu_->addAction(RecordWindow::kCaption)),
-      sub3_2(menu_->addAction(ComparisonWindow::kCaption)),
-      sub3_3(menu_->addAction(kPredictionMode)) {
+      sub3_1(menu_->addAction(RecordWindow::kCaption + QStringLiteral("(&R)"))),
+      sub3_2(menu_->addAction(ComparisonWindow::kCaption + QStringLiteral("(&G)"))),
+      sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
     sub3_2->setObjectName(QStringLiteral("sub3_2"));
     sub3_3->setObjectName(QStringLiteral("sub3_3"));
     sub3_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     sub3_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    // From every window of the program, as the main menu's (the rule refuses them meanwhile).
+    sub3_1->setShortcutContext(Qt::ApplicationShortcut);
+    sub3_2->setShortcutContext(Qt::ApplicationShortcut);
     sub3_3->setCheckable(true);
     QObject::connect(sub3_1, &QAction::triggered, menu_, [this] { ShowRecord(); });
     QObject::connect(sub3_2, &QAction::triggered, menu_, [this] { ShowComparison(); });

@@ -85,9 +85,9 @@ private:
     Predictor predictor_{*this, record_};
 
     QMenu* menu_;
-    QAction* sub3_1;  // "探索の記録"
-    QAction* sub3_2;  // "探索回数の比較"
-    QAction* sub3_3;  // "予想モード", checkable, off at every start
+    QAction* sub3_1;  // "探索の記録(&R)"
+    QAction* sub3_2;  // "探索回数の比較(&G)"
+    QAction* sub3_3;  // "予想モード(&P)", checkable, off at every start
 
     // The windows while they are open; each destroys itself when closed.
     QPointer<RecordWindow> recordWindow_;

@@ -40,10 +40,8 @@ QString FromUtf8(const std::string& text) {
 
 QPushButton* MakeButton(const char* name, const QString& text, const QString& description,
                         QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = design::MakeButton(name, text, parent);
     button->setAccessibleDescription(description);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -121,6 +119,12 @@ void RecordWindow::ShowNewLines() {
             item->setFont(bold);
         }
         lstRecord->addItem(item);  // the list owns it
+    }
+    // The keyboard's cursor follows the newest line with the view, so that Up, PageUp and Home
+    // go on from there; the selection is left as the learner made it.
+    if (lstRecord->count() > 0) {
+        lstRecord->selectionModel()->setCurrentIndex(
+            lstRecord->model()->index(lstRecord->count() - 1, 0), QItemSelectionModel::NoUpdate);
     }
     lstRecord->scrollToBottom();
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
