@@ -97,28 +97,32 @@ private:
     QRect table_;
 };
 
-// Undoes a minimise as soon as the window system reports it.
+// Undoes a minimise as soon as the window system has reported it.
 class Unminimiser : public QObject {
 public:
     explicit Unminimiser(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
+        restore_.setSingleShot(true);
+        connect(&restore_, &QTimer::timeout, this, &Unminimiser::Restore);
         dialog.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized()) {
-            // Not from inside the window system's own report: after it.
-            QTimer::singleShot(0, &dialog_, [this] {
-                dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
-                dialog_.raise();
-                dialog_.activateWindow();
-            });
+            restore_.start(0);  // not from inside the window system's own report: after it
         }
         return false;
     }
 
 private:
+    void Restore() {
+        dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+        dialog_.raise();
+        dialog_.activateWindow();
+    }
+
     QWidget& dialog_;
+    QTimer restore_;
 };
 
 }  // namespace
@@ -164,6 +168,10 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
 
 Qt::WindowFlags AnswerableDialogFlags() {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+QWidget* AnswerableDialogParent(QWidget& mainWindow) {
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? nullptr : &mainWindow;
 }
 
 void KeepInView(QWidget& dialog) {

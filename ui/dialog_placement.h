@@ -28,10 +28,14 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
 void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table);
 
 // The flags of a dialog the learner must answer (a prompt, a question): a title and a close
-// box, nothing to minimise or maximise it with. Made without a parent, such a dialog is
-// transient for the whole application, so a window manager that minimises it anyway (openbox
-// offers its button whatever the flags say) takes no other window with it.
+// box, nothing to minimise or maximise it with.
 Qt::WindowFlags AnswerableDialogFlags();
+
+// The parent such a dialog of `mainWindow` takes. On X11 none: the dialog is then transient for
+// the whole application, and a window manager that minimises it anyway (openbox offers the
+// button whatever the flags say, and minimises a dialog's parent with it) takes no other window
+// along. Elsewhere the main window, by which the compositor then places the dialog.
+QWidget* AnswerableDialogParent(QWidget& mainWindow);
 
 // Brings `dialog` straight back whenever it is minimised, so the question never hides while
 // the program waits for its answer. Call once; it lasts as long as the dialog.

@@ -299,10 +299,8 @@ std::string Form1::GetSearchKey() const {
 }
 
 void Form1::Prompt(std::string_view text) {
-    // No parent: a window manager that minimises a prompt anyway takes this window with it
-    // when it is the prompt's parent (see AnswerableDialogFlags).
     QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
-                    nullptr, AnswerableDialogFlags());
+                    AnswerableDialogParent(*this), AnswerableDialogFlags());
     box.setTextFormat(Qt::PlainText);
     // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
     // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
