@@ -17,17 +17,19 @@ void LinearSearch(SearchDisplay& display) {
             {SearchMethod::Linear, 1, {kFirstAddress, kSentinelAddress}, std::nullopt});
     }
 
-    int address = 0;
+    int address = kFirstAddress;
     while (true) {
-        ++address;
         display.SetProbeCount(messages::Decimal(address));
         display.SetAddressColor(address, CellColor::Red);
         report.Probed(address, address);
         display.Prompt(messages::kStepPause);
         display.SetAddressColor(address, CellColor::White);
-        if (display.GetLetter(address) == key) {
-            break;  // at the latest on the sentinel row, which holds the key
+        // The sentinel row holds the key, so the scan stops there at the latest. Should the
+        // display have lost it meanwhile, the scan still ends on that row rather than past it.
+        if (display.GetLetter(address) == key || address == kSentinelAddress) {
+            break;
         }
+        ++address;
     }
 
     const bool found = address != kSentinelAddress;

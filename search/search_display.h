@@ -8,9 +8,12 @@
 // writes the probe counter, reads the key once, and pauses on Prompt. The main window
 // implements SearchDisplay on its labels and input box; Prompt is a modal message box whose
 // nested event loop paints every change made so far, so the learner sees the highlighted
-// cells while it waits, and blocks all other input, so searches never overlap. When the
-// learner presses OK, Prompt returns and the search takes its next step. Tests implement the
-// same interface with a recorder that logs every call.
+// cells while it waits, and blocks the other windows' input. Searches never overlap: the main
+// window starts nothing while one runs, whatever asks for it (a press through the
+// accessibility interface gets past a modal box); and a search never reads or writes outside
+// rows 1 to 27 whatever happens to the table meanwhile. When the learner presses OK, Prompt
+// returns and the search takes its next step. Tests implement the same interface with a
+// recorder that logs every call.
 //
 // Besides, a search tells its observer, if the display has one, what each step did and why
 // (search_observer.h); the learning tools listen there.

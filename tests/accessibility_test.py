@@ -71,12 +71,23 @@ def prompt(app, text):
 
 
 def answer(app, text):
-    press(find(prompt(app, text), "push button", "OK"))
+    """Presses OK and waits until the prompt has gone: the program takes no request meanwhile."""
+    box = prompt(app, text)
+    press(find(box, "push button", "OK"))
+
+    def closed():
+        try:
+            state = box.getState()
+        except GLib.Error:
+            return True
+        showing = state.contains(pyatspi.STATE_SHOWING)
+        return None if showing and not state.contains(pyatspi.STATE_DEFUNCT) else True
+    wait_for(f"prompt {text!r} to close", closed)
 
 
 def predict(app, window):
     """The prediction mode: the 予想 window reads its question and is answered without a mouse."""
-    mode = find(window, "menu item", "予想モード")
+    mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     assert mode.getState().contains(pyatspi.STATE_CHECKED), "予想モード is not checked"
     press(find(window, "push button", "２分探索法"))
@@ -92,6 +103,87 @@ def predict(app, window):
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
     answer(app, "予想 1 回中 1 回正解")
+    press(mode)
+
+
+def prompts_open(app):
+    """How many prompts are on screen."""
+    return sum(1 for frame in app if frame is not None and frame.name == "Quorvane")
+
+
+def questions_open(app):
+    """How many 予想 windows are on screen."""
+    return sum(1 for frame in app if frame is not None and frame.name == "予想")
+
+
+def nothing_follows(app):
+    time.sleep(0.5)  # an accessible press clicks a moment after it is sent
+    assert prompts_open(app) == 0 and questions_open(app) == 0, "something started later"
+
+
+def one_search_at_a_time(app, window, key):
+    """Presses sent while a prompt or a question waits start nothing, now or later."""
+    def button(name):
+        return find(window, "push button", name)
+
+    # A second linear scan under the first used to put "[" back into row 27 and abort.
+    key.queryEditableText().setTextContents("a")
+    press(button("線形探索法"))
+    prompt(app, "確認したらOKを押して下さい。")
+    press(button("線形探索法"))
+    busy = button("線形探索法").description
+    assert busy, "a search button does not say it will not act"
+    key.queryEditableText().setTextContents("K")
+    held = key.queryText().getText(0, -1)
+    assert held == "a", f"the key box took {held!r} during a search"
+    for _ in range(27):
+        assert prompts_open(app) == 1, "more than one prompt"
+        answer(app, "確認したらOKを押して下さい。")
+    answer(app, "該当無し")
+    nothing_follows(app)
+    assert button("線形探索法").description == "", "the button still says it will not act"
+
+    # The binary search for K, with presses on the other buttons (終了 too) at its first prompt.
+    key.queryEditableText().setTextContents("K")
+    press(button("２分探索法"))
+    prompt(app, "確認したらOKを押して下さい。")
+    for name in ("線形探索法", "ハッシュ表探索", "終了"):
+        press(button(name))
+    for _ in range(4):
+        assert prompts_open(app) == 1, "more than one prompt"
+        answer(app, "確認したらOKを押して下さい。")
+    answer(app, "11 番目に存在( 4 回で探索しました)")
+    nothing_follows(app)
+
+    # The same with the prediction mode on: one 予想 window, the binary search's own questions.
+    mode = find(window, "menu item", "予想モード(P)")
+    press(mode)
+    press(button("２分探索法"))
+    for probe in range(4):
+        dialog = wait_for("the 予想 window", lambda: next(
+            (frame for frame in app if frame is not None and frame.name == "予想"), None))
+        if probe == 0:
+            for name in ("線形探索法", "ハッシュ表探索", "終了"):
+                press(button(name))
+            press(mode)  # the mode stays on until the search is over
+            time.sleep(0.3)
+        assert questions_open(app) == 1 and prompts_open(app) == 0, "a second window opened"
+        assert dialog.getState().contains(pyatspi.STATE_MODAL), "the 予想 window is not modal"
+        if probe < 3:
+            press(find(dialog, "push button", "わからない"))
+        else:
+            # The last one by a click of the mouse on the address cell of row 11.
+            cell = next(c for c in descendants(window)
+                        if c.getRoleName() == "label" and c.name == "11")
+            extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                            str(extents.y + extents.height // 2), "click", "1"], check=True)
+            answer(app, "正解です。")
+        answer(app, "確認したらOKを押して下さい。")
+    answer(app, "11 番目に存在( 4 回で探索しました)")
+    answer(app, "予想 4 回中 1 回正解")
+    nothing_follows(app)
+    assert mode.getState().contains(pyatspi.STATE_CHECKED), "the mode was switched mid-search"
     press(mode)
 
 
@@ -137,7 +229,7 @@ def main(program):
 
         # The record, a pane of the learning panel named after the tool, reads its lines as
         # list items, and its buttons by their texts.
-        press(find(window, "menu item", "探索の記録"))
+        press(find(window, "menu item", "探索の記録(R)"))
         record = wait_for("the record", lambda: find(window, "panel", "探索の記録"))
         lines = find(record, "list", "探索の記録")
         items = [item.name for item in lines if item is not None]
@@ -149,7 +241,7 @@ def main(program):
 
         # The comparison: a chart that says what it shows, and a table with headers, the
         # last key's row selected.
-        press(find(window, "menu item", "探索回数の比較"))
+        press(find(window, "menu item", "探索回数の比較(G)"))
         comparison = wait_for("the comparison", lambda: find(window, "panel", "探索回数の比較"))
         tabs = [t.name for t in descendants(comparison) if t.getRoleName() == "page tab"]
         assert tabs == ["グラフ", "表"], tabs
@@ -164,6 +256,7 @@ def main(program):
         assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
 
         predict(app, window)
+        one_search_at_a_time(app, window, key)
 
         press(find(window, "push button", "終了"))
         answer(app, "プログラムを終了します")

@@ -334,5 +334,33 @@ TEST_F(ComparisonFromMainWindow, OpeningChangesNothingOnTheMainWindow) {
     EXPECT_EQ(Child<QLabel>(*form_, "Label2_27").text(), QStringLiteral("["));
 }
 
+// The cell cursor is the learner's: moving it moves the selection, never the mark (the row in
+// bold and the chart's mark); Tab and Shift+Tab leave the table.
+TEST_F(ComparisonFromMainWindow, TheCursorMovesButNotTheMarkAndTabLeavesTheTable) {
+    Search(QStringLiteral("C"), "Command1");
+    ComparisonView* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto& table = Child<QTableView>(*view, "table");
+    view->findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentWidget(&table);
+    view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
+    table.setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}) {
+        QTest::keyClick(&table, key);
+    }
+    QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_NE(table.currentIndex().row(), 2);
+    EXPECT_EQ(MarkedKey(*view), QStringLiteral("C"));
+
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_FALSE(table.hasFocus());
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(table.hasFocus());
+
+    Search(QStringLiteral("K"), "Command3");  // the mark moves with the searches alone
+    EXPECT_EQ(MarkedKey(*view), QStringLiteral("K"));
+}
+
 }  // namespace
 }  // namespace quorvane

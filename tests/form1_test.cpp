@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -87,6 +89,12 @@ protected:
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+
+// A press as a screen reader or switch access sends it: the button's accessible action.
+void PressAccessibly(QWidget& button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
 
 // The faces that draw the runs of a line of text in a font, in order.
 QStringList FacesDrawing(const QFont& font, const QString& text) {
@@ -211,6 +219,89 @@ TEST_F(Form1Test, WindowCannotBeClosedWhileASearchWaits) {
     EXPECT_FALSE(closed);
     EXPECT_TRUE(form_->isVisible());
     EXPECT_FALSE(driver.Texts().contains("プログラムを終了します"));
+}
+
+// While a search waits on a prompt, nothing starts by any path: not another search, not the
+// exit, not a menu item, not an edit of the key; and what was refused does not happen later.
+TEST_F(Form1Test, NothingStartsWhileASearchWaits) {
+    const struct {
+        const char* key;
+        const char* button;
+        std::function<void()> meanwhile;
+        int prompts;
+    } cases[] = {
+        // A second linear scan used to put "[" back into row 27 under the first, which then ran
+        // past the table and aborted.
+        {"a", "Command1", [this] { PressAccessibly(Widget("Command1")); }, 28},
+        {"K", "Command2",
+         [this] {
+             PressAccessibly(Widget("Command1"));
+             PressAccessibly(Widget("Command3"));
+             QMetaObject::invokeMethod(&Widget<QPushButton>("Command1"), "click");
+         },
+         5},
+        // Answered at once, the hash search is over before the press's click arrives: it
+        // still starts nothing.
+        {"A", "Command3", [this] { PressAccessibly(Widget("Command3")); }, 2},
+        {"A", "Command3", [this] { PressAccessibly(Widget("Command4")); }, 2},
+        {"A", "Command3",
+         [this] {
+             for (const char* item : {"sub1_1", "sub1_2", "sub2_1", "sub3_1", "sub3_2", "sub3_3"}) {
+                 form_->findChild<QAction*>(QLatin1String(item))->trigger();
+             }
+         },
+         2},
+        {"A", "Command3",
+         [this] {
+             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&Text1());
+             box->setText(QAccessible::Value, QStringLiteral("K"));
+             box->editableTextInterface()->replaceText(0, 1, QStringLiteral("K"));
+             box->editableTextInterface()->deleteText(0, 1);
+             box->editableTextInterface()->insertText(0, QStringLiteral("K"));
+             Text1().setText(QStringLiteral("K"));
+             QTest::keyClick(&Text1(), Qt::Key_Backspace);
+             QTest::keyClicks(&Text1(), QStringLiteral("K"));
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.button);
+        Text1().setText(QString::fromLatin1(c.key));
+        QStringList descriptions;
+        int prompts = 0;
+        PromptDriver driver([&](QMessageBox&) {
+            if (prompts++ == 0) {
+                for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+                    descriptions << Widget(QLatin1String(name)).accessibleDescription();
+                }
+                c.meanwhile();
+            }
+        });
+        QTest::mouseClick(&Widget<QPushButton>(QLatin1String(c.button)), Qt::LeftButton);
+        QTest::qWait(300);  // an accessible press clicks 100 ms after it is asked for
+        EXPECT_EQ(driver.Texts().size(), c.prompts) << driver.Texts().join(u'/').toStdString();
+        EXPECT_EQ(Text1().text(), QString::fromLatin1(c.key));
+        EXPECT_EQ(descriptions,
+                  QStringList(4, QStringLiteral("メッセージへの応答を待っている間は働きません")));
+        EXPECT_EQ(Widget("Command1").accessibleDescription(), QString());
+        EXPECT_FALSE(Text1().isReadOnly());
+        EXPECT_TRUE(form_->isVisible());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            EXPECT_TRUE(window == form_.get() || !window->isVisible())
+                << window->objectName().toStdString();
+        }
+        EXPECT_FALSE(form_->findChild<QAction*>(QStringLiteral("sub3_3"))->isChecked());
+    }
+    // Once the search is over, the same paths act again.
+    Text1().setText(QStringLiteral("A"));
+    const PromptDriver driver;
+    PressAccessibly(Widget("Command3"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Texts().size() == 2; }));
+    form_->findChild<QAction*>(QStringLiteral("sub1_1"))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        const auto* form2 = form_->findChild<QWidget*>(QStringLiteral("Form2"));
+        return form2 != nullptr && form2->isVisible();
+    }));
 }
 
 // Each way out shows the exit prompt once and ends the event loop with status 0.

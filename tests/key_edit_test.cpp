@@ -202,6 +202,28 @@ TEST_F(KeyEditTest, HoldsOneCharacterByEveryPath) {
     }
 }
 
+// Held while a search runs, the box keeps its text by every path, and looks as it did.
+TEST_F(KeyEditTest, HeldKeepsItsTextByEveryPathAndLooksTheSame) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(Name(c.way)) + " \"" + Shown(c.text) + "\"");
+        Prepare(c);
+        const QString before = box_.text();
+        box_.SetHeld(true);
+        Apply(box_, c);
+        box_.setText(QStringLiteral("K"));
+        EXPECT_EQ(Shown(box_.text()), Shown(before));
+        box_.SetHeld(false);
+    }
+    box_.setText(QStringLiteral("C"));
+    box_.clearFocus();
+    const QImage free = box_.grab().toImage();
+    box_.SetHeld(true);
+    EXPECT_EQ(box_.grab().toImage(), free);
+    box_.SetHeld(false);
+    box_.setText(QStringLiteral("D"));
+    EXPECT_EQ(box_.text(), QStringLiteral("D"));
+}
+
 // The validator is the first line; the box also mends its text when something gets past it.
 TEST_F(KeyEditTest, MendsWhatGetsPastTheValidator) {
     box_.setValidator(nullptr);

@@ -97,9 +97,10 @@ TEST_F(MenuTest, MnemonicsOpenTheMenus) {
 
 TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     Text1().setText(QStringLiteral("A"));
-    PromptDriver driver([this](QMessageBox&) {
+    PromptDriver driver([this](QMessageBox& box) {
         for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R, Qt::Key_G}) {
             Press(key);
+            QTest::keyClick(box.windowHandle(), key, Qt::ControlModifier);
         }
         Press(Qt::Key_U, Qt::AltModifier);
     });
@@ -135,6 +136,86 @@ TEST_F(MenuTest, ExitWithEveryWindowOpenAsksOnceAndClosesThemAll) {
     for (const QPointer<QWidget>& window : windows) {
         EXPECT_TRUE(window.isNull() || !window->isVisible());
     }
+}
+
+// The tools' and the secondary windows' shortcuts work from every window of the program.
+TEST_F(MenuTest, ShortcutsWorkFromEveryWindow) {
+    const struct {
+        const char* from;  // the item that opens the window the key is pressed in
+        const char* fromWindow;
+        Qt::Key key;
+        const char* opens;
+    } cases[] = {
+        {"sub1_1", "Form2", Qt::Key_R, "RecordView"},
+        {"sub1_2", "Form3", Qt::Key_G, "ComparisonView"},
+        {"sub2_1", "frmAbout", Qt::Key_T, "Form2"},
+        // The tools are in the learning panel, in the main window.
+        {"sub3_1", "RecordView", Qt::Key_U, "Form3"},
+        {"sub3_2", "ComparisonView", Qt::Key_V, "frmAbout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fromWindow) + " -> " + c.opens);
+        form_->findChild<QAction*>(QLatin1String(c.from))->trigger();
+        QWidget* from = form_->findChild<QWidget*>(QLatin1String(c.fromWindow));
+        ASSERT_NE(from, nullptr);
+        from->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(from->window()));
+        QTest::keyClick(from->window()->windowHandle(), c.key, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Open(c.opens) == 1; }));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != form_.get() && window->isVisible()) {
+                window->close();
+            }
+        }
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+}
+
+// Enter presses a focused button as Space does: the main window's search buttons and the
+// secondary windows' OK; Esc closes the explanations as it closes the About window.
+TEST_F(MenuTest, EnterSpaceAndEscFromTheKeyboard) {
+    Text1().setText(QStringLiteral("A"));
+    auto& hash = *form_->findChild<QPushButton*>(QStringLiteral("Command3"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        hash.setFocus();
+        const PromptDriver driver;
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        Press(key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.Texts().size() == 2; })) << key;
+    }
+    const struct {
+        const char* item;
+        const char* window;
+        Qt::Key key;
+    } closers[] = {
+        {"sub1_1", "Form2", Qt::Key_Escape},    {"sub1_2", "Form3", Qt::Key_Escape},
+        {"sub2_1", "frmAbout", Qt::Key_Escape}, {"sub1_1", "Form2", Qt::Key_Return},
+        {"sub1_2", "Form3", Qt::Key_Return},    {"sub2_1", "frmAbout", Qt::Key_Return},
+    };
+    for (const auto& c : closers) {
+        form_->findChild<QAction*>(QLatin1String(c.item))->trigger();
+        QWidget* window = form_->findChild<QWidget*>(QLatin1String(c.window));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->windowHandle(), c.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Open(c.window) == 0; })) << c.window << c.key;
+    }
+}
+
+// Every 学習 item has a mnemonic: Alt+L, then the letter.
+TEST_F(MenuTest, EveryLearningItemHasAMnemonic) {
+    auto* menu = form_->findChild<QMenu*>(QStringLiteral("menu3"));
+    QStringList texts;
+    for (const QAction* item : menu->actions()) {
+        texts << item->text();
+    }
+    EXPECT_EQ(texts, QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "予想モード(&P)"}));
+    Press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::keyClick(menu, Qt::Key_R);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Open("RecordView") == 1; }));
 }
 
 }  // namespace

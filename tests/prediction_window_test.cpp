@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -206,7 +207,7 @@ TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                           form_->menuBar()->mapTo(form_.get(), menu.center()));
         QTest::qWait(50);
-        stillWaiting = dialog.isVisible() && QApplication::activeModalWidget() == nullptr;
+        stillWaiting = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
         EXPECT_EQ(box.text(), "G");
         EXPECT_FALSE(Child<QMenu>(*form_, "menu1").isVisible());
         EXPECT_FALSE(Child<QMenu>(*form_, "menu3").isVisible());
@@ -218,6 +219,36 @@ TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
                            "予想 1 回中 0 回正解"}));
     EXPECT_TRUE(stillWaiting);
     EXPECT_EQ(form_->findChildren<QWidget*>(QStringLiteral("Form2")).size(), 0);
+}
+
+// Presses through the accessibility interface (what a screen reader or switch access sends)
+// while a question waits start nothing: one 予想 window at a time, the search's own questions
+// and prompts, nothing after.
+TEST_F(PredictionWindowTest, AccessiblePressesWhileItWaitsStartNothing) {
+    int windows = 0;
+    const auto skip = [&](PredictionDialog& dialog) {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            windows +=
+                qobject_cast<const PredictionDialog*>(window) != nullptr && window->isVisible();
+        }
+        QTest::keyClick(&Address(dialog), Qt::Key_Escape);
+    };
+    PredictionDriver driver({[&](PredictionDialog& dialog) {
+                                 for (const char* name : {"Command1", "Command3", "Command4"}) {
+                                     QAccessible::queryAccessibleInterface(&Child(*form_, name))
+                                         ->actionInterface()
+                                         ->doAction(QAccessibleActionInterface::pressAction());
+                                 }
+                                 skip(dialog);
+                             },
+                             skip, skip, skip});
+    EXPECT_EQ(Search("K", "Command2"),
+              QStringList({kStep, kStep, kStep, kStep, "11 番目に存在( 4 回で探索しました)",
+                           "予想 4 回中 0 回正解"}));
+    QTest::qWait(300);  // an accessible press clicks 100 ms after it is asked for
+    EXPECT_EQ(driver.Asked(), 4);
+    EXPECT_EQ(windows, 4);
+    EXPECT_TRUE(form_->isVisible());
 }
 
 TEST_F(PredictionWindowTest, UncheckedAsksNothing) {

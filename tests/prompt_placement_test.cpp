@@ -2,19 +2,23 @@
 // of a binary search for "K", frame and title bar included, must cover no cell of the table
 // and lie wholly on the screen. Run by on_private_display.sh with and without a window
 // manager, at several scale factors; with QUORVANE_SHOT set it saves a screenshot of the
-// desktop during the third probe there.
+// desktop during the third probe there. Minimising a prompt or a question is tried there too.
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "form1.h"
 #include "prompt_driver.h"
@@ -126,6 +130,49 @@ TEST(PromptPlacementTest, NoPromptOfABinarySearchCoversTheTable) {
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 5);  // four probes and the result
     EXPECT_TRUE(driver.Faults().isEmpty()) << driver.Faults().join(", ").toStdString();
+}
+
+// A prompt or a question that is minimised (openbox offers the button whatever the window's
+// flags say) comes straight back, and the main window is never minimised with it.
+TEST(PromptPlacementTest, AMinimisedPromptOrQuestionComesBackAlone) {
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QAction*>(QStringLiteral("sub3_3"))->setChecked(true);
+    form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("G"));
+    QStringList seen;
+    const auto minimise = [&](QWidget& window) {
+        QTest::qWait(50);  // the window manager first maps it
+        window.showMinimized();
+        const bool back = QTest::qWaitFor(
+            [&] { return window.isVisible() && !window.isMinimized() && window.isActiveWindow(); });
+        seen << QStringLiteral("%1 back %2, main window minimised %3")
+                    .arg(window.windowTitle())
+                    .arg(back)
+                    .arg(form.isMinimized());
+    };
+    QTimer question;
+    question.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("PredictionDialog") && window->isVisible() &&
+                window->isActiveWindow()) {
+                question.stop();
+                minimise(*window);
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
+        }
+    });
+    question.start(5);
+    bool first = true;
+    const testing::PromptDriver driver([&](QMessageBox& box) {
+        if (std::exchange(first, false)) {
+            minimise(box);
+        }
+    });
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    EXPECT_EQ(seen.join(QStringLiteral(" / ")).toStdString(),
+              "予想 back 1, main window minimised 0 / Quorvane back 1, main window minimised 0");
+    EXPECT_EQ(driver.Texts().size(), 3);  // the hash value, the result, the score
 }
 
 }  // namespace

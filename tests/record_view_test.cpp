@@ -297,7 +297,7 @@ TEST_F(RecordViewTest, ReadsWellAndWorksFromTheKeyboard) {
     EXPECT_EQ(view.accessibleName(), QStringLiteral("探索の記録"));
     EXPECT_EQ(List().accessibleName(), QStringLiteral("探索の記録"));
     EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("sub3_1"))->text(),
-              QStringLiteral("探索の記録"));
+              QStringLiteral("探索の記録(&R)"));
     QStringList texts;
     QWidget* focus = &List();
     for (int i = 0; i < 3; ++i) {
@@ -312,6 +312,30 @@ TEST_F(RecordViewTest, ReadsWellAndWorksFromTheKeyboard) {
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("コピー"), QStringLiteral("保存..."),
                                   QStringLiteral("クリア")}));
+}
+
+// The keyboard's cursor is where the view is, on the newest line, and the keys move it from
+// there; a new search brings it to its newest line again.
+TEST_F(RecordViewTest, TheCursorFollowsTheNewestLineAndTheKeysMoveIt) {
+    Open();
+    Search(QStringLiteral("C"), "Command2");
+    QListWidget& list = List();
+    const int last = list.count() - 1;
+    EXPECT_EQ(list.currentRow(), last);
+    list.setFocus();
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_Up, last - 1}, {Qt::Key_Home, 0},   {Qt::Key_Down, 1},
+                 {Qt::Key_End, last},    {Qt::Key_PageUp, 0}, {Qt::Key_PageDown, last}};
+    for (const auto& [key, row] : moves) {
+        QTest::keyClick(&list, key);
+        EXPECT_EQ(list.currentRow(), row) << key;
+        EXPECT_TRUE(list.visualItemRect(list.currentItem()).intersects(list.viewport()->rect()));
+    }
+    QTest::keyClick(&list, Qt::Key_Home);
+    Search(QStringLiteral("A"), "Command3");
+    EXPECT_EQ(list.currentRow(), list.count() - 1);
 }
 
 }  // namespace

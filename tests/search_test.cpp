@@ -223,6 +223,25 @@ TEST(ClearAddressColors, WhitensTheDataRowsAndLeavesTheSentinel) {
     }
 }
 
+// Whatever happens to the table while a prompt waits (here the sentinel row gets its start
+// letter back, as a second search on the same table would leave it), the scan ends on row 27.
+TEST(LinearSearch, EndsOnTheSentinelRowEvenWhenTheKeyIsGoneFromIt) {
+    class LosesTheSentinel : public RecordingDisplay {
+    public:
+        using RecordingDisplay::RecordingDisplay;
+        void Prompt(std::string_view text) override {
+            SetLetter(27, InitialLetter(27));
+            RecordingDisplay::Prompt(text);
+        }
+    } display("a");
+
+    LinearSearch(display);
+    EXPECT_TRUE(display.OutOfTable().empty());
+    EXPECT_EQ(display.Prompts().size(), 28U);
+    EXPECT_EQ("[" + display.Prompts().back() + "]", kNone);
+    EXPECT_EQ(display.ProbeCount(), "27");
+}
+
 TEST(LinearSearch, RowTwentySevenHoldsTheKeyUntilTheResultIsDismissed) {
     // Seen at each pause: the sentinel shows the key and stays green until it is probed itself.
     class Watcher : public RecordingDisplay {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include "comparison_view.h"
 #include "design.h"
@@ -20,25 +21,35 @@ const QString kPredictionMode = QStringLiteral("予想モード");
 }  // namespace
 
 LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
-                             const TableOnScreen& table)
+                             const TableOnScreen& table, std::function<bool()> idle)
     : mainWindow_(mainWindow),
       display_(display),
       table_(table),
+      idle_(std::move(idle)),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
-      sub3_1(menu_->addAction(RecordView::kCaption)),
-      sub3_2(menu_->addAction(ComparisonView::kCaption)),
-      sub3_3(menu_->addAction(kPredictionMode)) {
+      sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
+      sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
+      sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
     sub3_2->setObjectName(QStringLiteral("sub3_2"));
     sub3_3->setObjectName(QStringLiteral("sub3_3"));
     sub3_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     sub3_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    // From every window of the program, as the main menu's (the rule refuses them meanwhile).
+    sub3_1->setShortcutContext(Qt::ApplicationShortcut);
+    sub3_2->setShortcutContext(Qt::ApplicationShortcut);
     sub3_3->setCheckable(true);
-    QObject::connect(sub3_1, &QAction::triggered, menu_,
-                     [this] { Panel().Show(LearningPanel::Tool::Record); });
-    QObject::connect(sub3_2, &QAction::triggered, menu_,
-                     [this] { Panel().Show(LearningPanel::Tool::Comparison); });
+    QObject::connect(sub3_1, &QAction::triggered, menu_, [this] {
+        if (idle_()) {
+            Panel().Show(LearningPanel::Tool::Record);
+        }
+    });
+    QObject::connect(sub3_2, &QAction::triggered, menu_, [this] {
+        if (idle_()) {
+            Panel().Show(LearningPanel::Tool::Comparison);
+        }
+    });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
 
     // The record and the comparison's mark listen to every search from the start.
@@ -73,6 +84,12 @@ void LearningTools::FitMainWindow() {
 }
 
 void LearningTools::SetPredictionMode(bool on) {
+    if (!idle_()) {
+        // Refused: the item keeps the state the running search started with.
+        const QSignalBlocker blocker(sub3_3);
+        sub3_3->setChecked(!on);
+        return;
+    }
     if (on) {
         observers_.Add(predictor_);
     } else {
@@ -81,11 +98,16 @@ void LearningTools::SetPredictionMode(bool on) {
 }
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
-    PredictionDialog dialog(
-        FromUtf8(question), first, [this](const QWidget* cell) { return table_.RowOf(cell); },
-        &mainWindow_);
+    PredictionDialog dialog(FromUtf8(question), first);
     table_.KeepClearOfTable(dialog);  // like the prompts: the learner may click the table meanwhile
+    question_ = &dialog;
     return dialog.Wait();
+}
+
+void LearningTools::TableClicked(int address) {
+    if (question_ != nullptr) {
+        question_->Choose(address);
+    }
 }
 
 void LearningTools::Tell(std::string_view text) {

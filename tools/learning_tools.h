@@ -5,10 +5,11 @@
 // mode is on), the 学習 menu that opens the tools, and the learning panel that shows them.
 //
 // The main window knows only this object: it hands its observer list to the searches through
-// SearchDisplay::Observer(), adds the menu to its menu bar, and answers the two questions the
-// 予想 window has about the table (TableOnScreen).
+// SearchDisplay::Observer(), adds the menu to its menu bar, and keeps the 予想 window clear of
+// the table (TableOnScreen) and tells of clicks on the table (TableClicked).
 
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "last_search_key.h"
@@ -24,6 +25,7 @@ class QWidget;
 namespace quorvane {
 
 class LearningPanel;
+class PredictionDialog;
 class SearchDisplay;
 
 // What a tool needs of the main window's storage table.
@@ -31,8 +33,6 @@ class TableOnScreen {
 public:
     virtual ~TableOnScreen() = default;
 
-    // The address a widget stands for, if it is an address or letter cell.
-    [[nodiscard]] virtual std::optional<int> RowOf(const QWidget* widget) const = 0;
     // Keeps a dialog of the main window clear of the table each time it is shown.
     virtual void KeepClearOfTable(QWidget& dialog) const = 0;
 
@@ -46,7 +46,9 @@ protected:
 class LearningTools : private PredictionAsker {
 public:
     // The panel docks in `mainWindow`; the prediction mode's feedback is a prompt on `display`.
-    LearningTools(QMainWindow& mainWindow, SearchDisplay& display, const TableOnScreen& table);
+    // The menu's items act only while `idle` says so (the main window's one rule).
+    LearningTools(QMainWindow& mainWindow, SearchDisplay& display, const TableOnScreen& table,
+                  std::function<bool()> idle);
     ~LearningTools() override;
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
@@ -55,6 +57,9 @@ public:
     [[nodiscard]] QMenu* Menu() const { return menu_; }
     // Fits the main window to the table and the panel, after the zoom has changed their sizes.
     void FitMainWindow();
+    // A click on the table's row `address` (its address or its letter): it answers the 予想
+    // window while one waits.
+    void TableClicked(int address);
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
 
@@ -70,6 +75,7 @@ private:
     QMainWindow& mainWindow_;
     SearchDisplay& display_;
     const TableOnScreen& table_;
+    std::function<bool()> idle_;
 
     ObserverList observers_;
     // Every search in words, kept from start-up on whether its window is open or not.
@@ -81,12 +87,14 @@ private:
     Predictor predictor_{*this, record_};
 
     QMenu* menu_;
-    QAction* sub3_1;  // "探索の記録"
-    QAction* sub3_2;  // "探索回数の比較"
-    QAction* sub3_3;  // "予想モード", checkable, off at every start
+    QAction* sub3_1;  // "探索の記録(&R)"
+    QAction* sub3_2;  // "探索回数の比較(&G)"
+    QAction* sub3_3;  // "予想モード(&P)", checkable, off at every start
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;
+    // The 予想 window while it waits.
+    QPointer<PredictionDialog> question_;
 };
 
 }  // namespace quorvane

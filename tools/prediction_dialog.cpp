@@ -1,16 +1,16 @@
 #include "prediction_dialog.h"
 
-#include <QApplication>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "design.h"
+#include "dialog_placement.h"
 #include "prediction_texts.h"
 #include "storage_table.h"
 
@@ -23,70 +23,47 @@ const QString kSkip = FromUtf8(prediction_texts::kDontKnow);
 const QString kHint = QStringLiteral("表のアドレスか文字をクリックしても決定できます。");
 const QString kSkipDescription = QStringLiteral("予想しないで進みます");
 
-// What a learner does to a window; all of it is held back from the other windows.
-bool IsInput(const QEvent& event) {
-    switch (event.type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::NonClientAreaMouseMove:
-        case QEvent::Wheel:
-        case QEvent::Enter:
-        case QEvent::HoverEnter:
-        case QEvent::HoverMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-            return true;
-        case QEvent::Close:
-            return event.spontaneous();  // the close box, not a close asked for by the program
-        default:
-            return false;
-    }
-}
+// The 予想 window to assistive technology: a dialog, modal while it is.
+class ModalDialogAccessible : public QAccessibleWidget {
+public:
+    explicit ModalDialogAccessible(QWidget* dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog) {}
 
-// The widget under a mouse event, whether it is sent to the widget or to its window.
-const QWidget* WidgetUnder(const QObject* receiver, const QMouseEvent& event) {
-    if (receiver->isWidgetType()) {
-        return static_cast<const QWidget*>(receiver);
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
     }
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->windowHandle() == receiver) {
-            const QWidget* child = window->childAt(event.position().toPoint());
-            return child != nullptr ? child : window;
-        }
+};
+
+QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
+    if (className == QLatin1String(PredictionDialog::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new ModalDialogAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;
 }
 
 }  // namespace
 
-PredictionDialog::PredictionDialog(const QString& question, int first, RowOf rowOf, QWidget* parent)
-    // Like a prompt: a title and a close box, nothing to minimise it out of the learner's way.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+PredictionDialog::PredictionDialog(const QString& question, int first)
+    // Like a prompt. No parent: a window with one is blocked by its modal dialog (see the
+    // header).
+    : QDialog(nullptr, AnswerableDialogFlags()),
       question_(new QLabel(question, this)),
       address_(new QSpinBox(this)),
       hint_(new QLabel(kHint, this)),
       decide_(new QPushButton(kDecide, this)),
-      skip_(new QPushButton(kSkip, this)),
-      rowOf_(std::move(rowOf)) {
+      skip_(new QPushButton(kSkip, this)) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(AccessibleOf);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    // Modal to no window of its own, so Qt blocks none; the window manager takes it as modal
+    // to the whole application (X11 makes a dialog without a parent transient for its group).
+    setWindowModality(Qt::WindowModal);
+    KeepInView(*this);
     setObjectName(QStringLiteral("PredictionDialog"));
     setWindowTitle(kCaption);
 
@@ -124,66 +101,22 @@ PredictionDialog::PredictionDialog(const QString& question, int first, RowOf row
 std::optional<int> PredictionDialog::Wait() {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    qApp->installEventFilter(this);
     show();
     raise();
     activateWindow();
     address_->setFocus();
     address_->selectAll();
     loop.exec(QEventLoop::DialogExec);
-    qApp->removeEventFilter(this);
     if (result() != Accepted) {
         return std::nullopt;
     }
     return address_->value();
 }
 
-bool PredictionDialog::IsPartOfDialog(const QObject* object) const {
-    const QWidget* window = nullptr;
-    if (object->isWidgetType()) {
-        window = static_cast<const QWidget*>(object)->window();
-    } else if (object->isWindowType()) {
-        const auto* handle = static_cast<const QWindow*>(object);
-        if (handle == windowHandle() || handle->type() == Qt::Popup) {
-            return true;
-        }
-    }
-    // A popup can only be this window's own (the spin box's context menu): the others' menus
-    // cannot open while it waits.
-    return window != nullptr && (window == this || window->windowType() == Qt::Popup);
-}
-
-bool PredictionDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (isHidden()) {
-        return false;  // decided; the learner's next step belongs to the prompt that follows
-    }
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
-        static_cast<const QWidget*>(watched)->isWindow() && !IsPartOfDialog(watched)) {
-        // Another window was brought forward: the keyboard belongs here, as with a modal one.
-        activateWindow();  // a request to the window system, answered later
-        return false;
-    }
-    if (!IsInput(*event) || IsPartOfDialog(watched)) {
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        ChooseClickedRow(watched, *event);
-    }
-    event->ignore();  // a close box that was held back must not close its window
-    return true;
-}
-
-// A left click on an address or letter cell decides that row's address.
-void PredictionDialog::ChooseClickedRow(const QObject* watched, const QEvent& event) {
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    if (mouse.button() != Qt::LeftButton) {
-        return;
-    }
-    if (const QWidget* widget = WidgetUnder(watched, mouse); widget != nullptr) {
-        if (const std::optional<int> row = rowOf_(widget)) {
-            address_->setValue(*row);
-            accept();
-        }
+void PredictionDialog::Choose(int address) {
+    if (isVisible()) {
+        address_->setValue(address);
+        accept();
     }
 }
 

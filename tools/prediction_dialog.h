@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 
-class QEvent;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -14,38 +12,29 @@ namespace quorvane {
 // The 予想 window: one question, a spin box for the address, "決定" (also Enter) and
 // "わからない" (also Esc and the close box).
 //
-// While it waits, nothing else in the application takes input, as while a prompt waits, with
-// one exception: a click on a row of the main window's table chooses that row's address at
-// once. Qt's modality would drop that click before any widget saw it, so the window is not
-// modal to Qt; an application-wide event filter blocks the rest instead.
+// It is modal, and says so to the window manager and to assistive technology, yet Qt blocks no
+// other window for it: a blocked window drops every mouse click before any widget sees it, and
+// a click on a row of the main window's table must choose that row (Choose). What the other
+// windows would start meanwhile the main window's one rule refuses, as during a prompt.
 class PredictionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The address a widget of the table stands for, if it is an address or letter cell.
-    using RowOf = std::function<std::optional<int>(const QWidget*)>;
-
-    PredictionDialog(const QString& question, int first, RowOf rowOf, QWidget* parent);
+    PredictionDialog(const QString& question, int first);
 
     // Shows the window and returns the address chosen, or nothing when the question was
     // skipped.
     std::optional<int> Wait();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Decides `address` at once, as a click on its row of the table does.
+    void Choose(int address);
 
 private:
-    [[nodiscard]] bool IsPartOfDialog(const QObject* object) const;
-    void ChooseClickedRow(const QObject* watched, const QEvent& event);
-
     // In the order they appear on screen.
     QLabel* question_;
     QSpinBox* address_;
     QLabel* hint_;
     QPushButton* decide_;
     QPushButton* skip_;
-
-    RowOf rowOf_;
 };
 
 }  // namespace quorvane

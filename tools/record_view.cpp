@@ -84,6 +84,12 @@ void RecordView::ShowNewLines() {
         }
         lstRecord->addItem(item);  // the list owns it
     }
+    // The keyboard's cursor follows the newest line with the view, so that Up, PageUp and Home
+    // go on from there; the selection is left as the learner made it.
+    if (lstRecord->count() > 0) {
+        lstRecord->selectionModel()->setCurrentIndex(
+            lstRecord->model()->index(lstRecord->count() - 1, 0), QItemSelectionModel::NoUpdate);
+    }
     lstRecord->scrollToBottom();
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
         button->setEnabled(!record_.Empty());

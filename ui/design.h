@@ -102,8 +102,8 @@ inline const QColor kBlack{0, 0, 0};
 inline const QColor kGrey{128, 128, 128};
 inline const QColor kWhite{255, 255, 255};
 
-// A push button named for the window's design. Not an auto-default button: Enter in another
-// control of the window does not press it.
+// A push button named for the window's design. Enter and Space press it when it has the focus.
+// Not an auto-default button: Enter in another control of the window does not press it.
 QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent);
 
 // Button texts that the learning tools' windows share.

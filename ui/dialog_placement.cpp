@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -96,6 +97,34 @@ private:
     QRect table_;
 };
 
+// Undoes a minimise as soon as the window system has reported it.
+class Unminimiser : public QObject {
+public:
+    explicit Unminimiser(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
+        restore_.setSingleShot(true);
+        connect(&restore_, &QTimer::timeout, this, &Unminimiser::Restore);
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized()) {
+            restore_.start(0);  // not from inside the window system's own report: after it
+        }
+        return false;
+    }
+
+private:
+    void Restore() {
+        dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+        dialog_.raise();
+        dialog_.activateWindow();
+    }
+
+    QWidget& dialog_;
+    QTimer restore_;
+};
+
 }  // namespace
 
 QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens) {
@@ -135,6 +164,18 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
         }
     }
     return leastCover.topLeft();
+}
+
+Qt::WindowFlags AnswerableDialogFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+QWidget* AnswerableDialogParent(QWidget& mainWindow) {
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? nullptr : &mainWindow;
+}
+
+void KeepInView(QWidget& dialog) {
+    new Unminimiser(dialog);
 }
 
 void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table) {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -25,5 +26,19 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
 // `owner`'s coordinates. Call once, before the first show() or exec(); it lasts as long as
 // the dialog. On Wayland the compositor places dialogs, and this does nothing there.
 void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table);
+
+// The flags of a dialog the learner must answer (a prompt, a question): a title and a close
+// box, nothing to minimise or maximise it with.
+Qt::WindowFlags AnswerableDialogFlags();
+
+// The parent such a dialog of `mainWindow` takes. On X11 none: the dialog is then transient for
+// the whole application, and a window manager that minimises it anyway (openbox offers the
+// button whatever the flags say, and minimises a dialog's parent with it) takes no other window
+// along. Elsewhere the main window, by which the compositor then places the dialog.
+QWidget* AnswerableDialogParent(QWidget& mainWindow);
+
+// Brings `dialog` straight back whenever it is minimised, so the question never hides while
+// the program waits for its answer. Call once; it lasts as long as the dialog.
+void KeepInView(QWidget& dialog);
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "cell_label.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace quorvane {
@@ -22,6 +23,13 @@ void CellLabel::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), backColor_);
     }
     QLabel::paintEvent(event);
+}
+
+void CellLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        emit Clicked();
+    }
 }
 
 }  // namespace quorvane

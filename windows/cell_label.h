@@ -15,8 +15,13 @@ public:
 
     void SetBackColor(const QColor& color);
 
+signals:
+    // A press of the left mouse button on the cell.
+    void Clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QColor backColor_{Qt::white};

@@ -73,8 +73,8 @@ QLabel* AddPicture(QWidget& window, const PictureDesign& control) {
 }
 
 QPushButton* AddButton(QWidget& window, const ButtonDesign& control) {
-    auto* button = new QPushButton(QString::fromUtf8(control.text), &window);
-    button->setObjectName(QString::fromLatin1(control.name));
+    QPushButton* button =
+        design::MakeButton(control.name, QString::fromUtf8(control.text), &window);
     button->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
     design::Place(*button, control.rect);
     return button;

@@ -1,5 +1,6 @@
 #include "explanation_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,6 +31,14 @@ ExplanationWindow::ExplanationWindow(const char* name, const char* caption,
     }
     Command1 = controls::AddButton(*this, kCommand1);
     connect(Command1, &QPushButton::clicked, this, &ExplanationWindow::Command1_Click);
+}
+
+void ExplanationWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ExplanationWindow::Command1_Click() {

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -19,6 +20,9 @@ class ExplanationWindow : public QWidget {
 protected:
     ExplanationWindow(const char* name, const char* caption,
                       std::span<const controls::LabelDesign> labels, QWidget* parent);
+
+    // Esc closes the window, as it closes the About window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Command1_Click();

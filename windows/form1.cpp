@@ -1,12 +1,13 @@
 #include "form1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -55,6 +56,8 @@ constexpr qreal kExitPoints = 12;
 const QString kAddressHeading = QStringLiteral("アドレス");
 const QString kLetterHeading = QStringLiteral("格納文字");
 const QString kCounterDescription = QStringLiteral("探索回数");
+// What the buttons tell assistive technology while a search runs or a prompt waits.
+const QString kWaitingDescription = QStringLiteral("メッセージへの応答を待っている間は働きません");
 
 QString ColorName(CellColor color) {
     switch (color) {
@@ -119,6 +122,48 @@ void ShowWindow(QPointer<Window>& window, QWidget* owner) {
 
 }  // namespace
 
+// While a search runs or the exit prompt waits: the key box keeps its text whatever asks to
+// change it, and the buttons tell assistive technology that they will not act. The window looks
+// as it did.
+class Form1::Busy {
+public:
+    explicit Busy(Form1& form) : form_(form), outermost_(!form.busy_) {
+        form_.busy_ = true;
+        if (outermost_) {
+            Show(true);
+        }
+    }
+    ~Busy() {
+        if (outermost_) {
+            form_.busy_ = false;
+            Show(false);
+        }
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    void Show(bool busy) {
+        form_.Text1->SetHeld(busy);
+        // The menu bar opens nothing (a blocked window takes no clicks anyway; the main window
+        // is not blocked while a question waits, see PredictionDialog), and every item says it
+        // will not act, should a menu open by the keyboard.
+        form_.menu->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+        for (const QAction* menu : form_.menu->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                item->setEnabled(!busy);
+            }
+        }
+        for (QPushButton* button :
+             {form_.Command1, form_.Command2, form_.Command3, form_.Command4}) {
+            button->setAccessibleDescription(busy ? kWaitingDescription : QString());
+        }
+    }
+
+    Form1& form_;
+    bool outermost_;
+};
+
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(kCaption);
 
@@ -176,6 +221,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
+        connect(button, &QAbstractButton::pressed, this, [this, button] { NotePress(button); });
+    }
 
     // Only the box and the buttons take focus, in this order, starting in the box.
     setTabOrder(Text1, Command1);
@@ -185,6 +233,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Text1->setFocus();
 
     Form_Load();
+    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+        for (CellLabel* cell : {&AddressCell(address), &LetterCell(address)}) {
+            connect(cell, &CellLabel::Clicked, this,
+                    [this, address] { tools_.TableClicked(address); });
+        }
+    }
     resize(sizeHint());
     FitZoomToScreen();
 }
@@ -230,15 +284,6 @@ CellLabel& Form1::LetterCell(int address) const {
     return *Label2.at(address - kFirstAddress);
 }
 
-std::optional<int> Form1::RowOf(const QWidget* widget) const {
-    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-        if (widget == &AddressCell(address) || widget == &LetterCell(address)) {
-            return address;
-        }
-    }
-    return std::nullopt;
-}
-
 void Form1::SetAddressColor(int address, CellColor color) {
     CellLabel& cell = AddressCell(address);
     cell.SetBackColor(ToQColor(color));
@@ -263,7 +308,7 @@ std::string Form1::GetSearchKey() const {
 
 void Form1::Prompt(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
-                    this);
+                    AnswerableDialogParent(*this), AnswerableDialogFlags());
     box.setTextFormat(Qt::PlainText);
     // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
     // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
@@ -278,6 +323,7 @@ void Form1::Prompt(std::string_view text) {
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);
     KeepClearOfTable(box);
+    KeepInView(box);
     box.exec();
 }
 
@@ -323,8 +369,35 @@ void Form1::FitZoomToScreen() {
     }
 }
 
+bool Form1::Idle() const {
+    return !busy_ && !ending_ && QApplication::activeModalWidget() == nullptr;
+}
+
+void Form1::NotePress(QAbstractButton* button) {
+    if (Idle()) {
+        refusedPresses_.remove(button);  // a press let through; none of its own is pending
+    } else {
+        ++refusedPresses_[button];
+    }
+}
+
+bool Form1::Admit() {
+    // Null when the slot is called directly rather than by a button's click.
+    const QObject* button = sender();
+    if (const auto refused = refusedPresses_.find(button); refused != refusedPresses_.end()) {
+        if (--*refused == 0) {
+            refusedPresses_.erase(refused);
+        }
+        return false;
+    }
+    return Idle();
+}
+
 void Form1::RunSearch(SearchMethod method) {
-    const QScopedValueRollback busy(busy_, true);
+    if (!Admit()) {
+        return;
+    }
+    const Busy busy(*this);
     SearchOf(method)(*this);
 }
 
@@ -338,31 +411,41 @@ void Form1::Command3_Click() {
     RunSearch(SearchMethod::Hash);
 }
 void Form1::Command4_Click() {
-    ConfirmExit();
+    if (Admit()) {
+        ConfirmExit();
+    }
 }
 void Form1::sub1_1_Click() {
-    ShowWindow(form2_, this);
+    if (Idle()) {
+        ShowWindow(form2_, this);
+    }
 }
 void Form1::sub1_2_Click() {
-    ShowWindow(form3_, this);
+    if (Idle()) {
+        ShowWindow(form3_, this);
+    }
 }
 void Form1::sub2_1_Click() {
-    ShowWindow(about_, this);
+    if (Idle()) {
+        ShowWindow(about_, this);
+    }
 }
 void Form1::closeEvent(QCloseEvent* event) {
-    if (busy_) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    if (!Idle()) {
         event->ignore();
         return;
     }
-    if (!ending_) {
-        ConfirmExit();  // Form_Unload
-    }
+    ConfirmExit();  // Form_Unload
     event->accept();
 }
 
 void Form1::ConfirmExit() {
     {
-        const QScopedValueRollback busy(busy_, true);
+        const Busy busy(*this);
         Prompt(kExitMessage);
     }
     EndApplication();

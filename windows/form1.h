@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include "search_methods.h"
 #include "storage_table.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -53,9 +55,18 @@ private slots:
     void sub2_1_Click();
 
 private:
+    class Busy;
+
     void Form_Load();
     void FillStorageTable();
-    // While a search waits on a prompt the window cannot be closed.
+    // The one rule, whatever asks (mouse, keyboard, shortcut, an accessible action, code): a
+    // search, the exit, a menu item or an edit of the key starts only while no search runs
+    // and no prompt or question waits. A refused request is dropped, never kept for later.
+    [[nodiscard]] bool Idle() const;
+    // Idle(), for a slot a button's click calls: a press refused stays refused when its click
+    // comes later (an accessible press clicks a moment after it is asked for).
+    [[nodiscard]] bool Admit();
+    void NotePress(QAbstractButton* button);
     void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
@@ -68,7 +79,6 @@ private:
     [[nodiscard]] CellLabel& LetterCell(int address) const;
 
     // TableOnScreen
-    [[nodiscard]] std::optional<int> RowOf(const QWidget* widget) const override;
     // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
     // it, each time it is shown. Call before its first exec().
     void KeepClearOfTable(QWidget& dialog) const override;
@@ -94,9 +104,12 @@ private:
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
 
-    LearningTools tools_{*this, *this, *this};
+    LearningTools tools_{*this, *this, *this, [this] { return Idle(); }};
 
     QIcon okIcon_;  // the prompts' OK button icon, made once
+
+    // For each button, the presses the rule refused whose clicks have not come yet.
+    QHash<const QObject*, int> refusedPresses_;
 
     bool busy_ = false;
     bool ending_ = false;

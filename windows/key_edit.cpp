@@ -50,6 +50,11 @@ public:
     explicit OneCharacter(const KeyEdit& edit) : QValidator(nullptr), edit_(edit) {}
 
     State validate(QString& input, int& pos) const override {
+        if (edit_.heldFast_) {
+            input = edit_.held_;  // a setText, the one edit a read-only box still lets through
+            pos = std::min(pos, static_cast<int>(input.size()));
+            return Acceptable;
+        }
         // setText clears the undo history, while an edit made in the box always leaves
         // something to undo. A setText (from code, or from the accessibility interface,
         // whose inserts and deletes arrive as one) replaces the whole text.
@@ -82,8 +87,17 @@ KeyEdit::KeyEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::selectionChanged, this, &KeyEdit::RememberUnselected);
 }
 
+void KeyEdit::SetHeld(bool held) {
+    heldFast_ = held;
+    setReadOnly(held);
+}
+
 void KeyEdit::TextChanged() {
     const QString now = text();
+    if (heldFast_ && now != held_) {
+        setText(held_);
+        return;
+    }
     if (AdmitKey({}, now) != now) {
         // Something got past the validator: put the rule back at once. (Listeners connected
         // after this one then hear the mended text before the stray one: read text().)

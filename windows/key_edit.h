@@ -33,6 +33,10 @@ public:
         windowShortcuts_ = std::move(shortcuts);
     }
 
+    // While held, the box keeps its text whatever asks to change it (typing, pasting, setText
+    // from code or from the accessibility interface); it looks as it does otherwise.
+    void SetHeld(bool held);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -47,6 +51,7 @@ private:
     QString held_;
     QString unselected_;
     QList<QKeySequence> windowShortcuts_;
+    bool heldFast_ = false;
 };
 
 }  // namespace quorvane

@@ -20,6 +20,11 @@ MainMenu::MainMenu(QWidget* parent)
     sub1_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     sub1_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     sub2_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    // From every window of the program; the main window's rule refuses them while a prompt or
+    // a question waits.
+    for (QAction* item : {sub1_1, sub1_2, sub2_1}) {
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
 }
 
 QList<QKeySequence> MainMenu::Shortcuts() const {

@@ -49,7 +49,7 @@ ViewMenu::ViewMenu(std::function<void(int percent)> zoom, QWidget* parent)
     ShowZoom();
 }
 
-void ViewMenu::ShowZoom() {
+void ViewMenu::ShowZoom() const {
     zoomIn->setEnabled(NextStep(+1) != design::ZoomPercent());
     zoomOut->setEnabled(NextStep(-1) != design::ZoomPercent());
 }

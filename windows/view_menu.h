@@ -18,7 +18,7 @@ public:
     ViewMenu(std::function<void(int percent)> zoom, QWidget* parent);
 
     // Greys out what cannot go further than the current zoom.
-    void ShowZoom();
+    void ShowZoom() const;
 
     QAction* zoomIn;     // "拡大"
     QAction* zoomOut;    // "縮小"
