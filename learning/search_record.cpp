@@ -1,54 +1,22 @@
 #include "search_record.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "hash_search.h"
 #include "messages.h"
 #include "prediction_texts.h"
 #include "search_methods.h"
 #include "storage_table.h"
+#include "text_style.h"
 #include "utf8.h"
 
 namespace quorvane {
 namespace {
 
 using messages::Decimal;
-
-// Characters that would break or blank a line: control characters and the line separators.
-bool BreaksLine(char32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
-}
-
-std::string Hex(unsigned value, int digits) {
-    std::array<char, 16> buffer{};
-    const int written = std::snprintf(buffer.data(), buffer.size(), "%0*X", digits, value);
-    return {buffer.data(), static_cast<std::size_t>(std::max(written, 0))};
-}
-
-// Text as a line can show it: well-formed characters as they are, a character that would break
-// the line as its code point ("U+000A"), and a byte of malformed UTF-8 as its value ("\xFF").
-std::string Shown(std::string_view text) {
-    std::string shown;
-    while (!text.empty()) {
-        const Utf8Character character = FirstCharacter(text);
-        if (!character.code) {
-            shown += "\\x" + Hex(static_cast<unsigned char>(text.front()), 2);
-        } else if (BreaksLine(*character.code)) {
-            shown += "U+" + Hex(*character.code, 4);
-        } else {
-            shown.append(text.substr(0, character.length));
-        }
-        text.remove_prefix(character.length);
-    }
-    return shown;
-}
-
-// A letter or key in corner brackets: 「C」; nothing at all as （空）.
-std::string Quoted(std::string_view text) {
-    return text.empty() ? std::string("（空）") : "「" + Shown(text) + "」";
-}
+using text_style::Hex;
+using text_style::Quoted;
+using text_style::Shown;
 
 // The key as the subject or object of a sentence.
 std::string KeyWords(std::string_view key) {
@@ -236,6 +204,10 @@ SearchRecord::Search* SearchRecord::Current() {
     return open_ && !searches_.empty() ? &searches_.back() : nullptr;
 }
 
+std::string SearchRecord::RunningScore() const {
+    return prediction_texts::RunningScore(total_.asked, total_.right);
+}
+
 std::string SearchRecord::Text() const {
     std::string text;
     for (const RecordLine& line : lines_) {
@@ -265,6 +237,9 @@ std::string SearchRecord::Csv() const {
                         prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
                         search.result});
         }
+        if (!search.score.empty()) {
+            csv += CsvRow({method, key, "", "", "", "", "", "", search.score, search.result});
+        }
     }
     return csv;
 }
@@ -272,6 +247,7 @@ std::string SearchRecord::Csv() const {
 void SearchRecord::Clear() {
     lines_.clear();
     searches_.clear();
+    total_ = {};
     open_ = false;
     if (changed_) {
         changed_();
@@ -279,7 +255,7 @@ void SearchRecord::Clear() {
 }
 
 void SearchRecord::SearchStarted(SearchMethod method, std::string_view key) {
-    searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}});
+    searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}, {}});
     open_ = true;
     Add(RecordLine::Kind::Heading, Heading(method, key));
     if (method == SearchMethod::Linear) {
@@ -291,6 +267,17 @@ void SearchRecord::Predicted(const PredictionOutcome& outcome) {
     if (Search* search = Current()) {
         search->predictions.push_back(outcome);
         Add(RecordLine::Kind::Prediction, PredictionLine(outcome));
+    }
+}
+
+void SearchRecord::Scored(const PredictionScore& score) {
+    // The search is over by now; a clear since has left nothing to score.
+    if (!searches_.empty()) {
+        Search* search = &searches_.back();
+        search->score = prediction_texts::Score(score.asked, score.right);
+        total_.asked += score.asked;
+        total_.right += score.right;
+        Add(RecordLine::Kind::Score, search->score);
     }
 }
 

@@ -14,7 +14,7 @@ void LinearSearch(SearchDisplay& display) {
     if (SearchObserver* observer = report.Observer(); observer != nullptr) {
         // Where the scan stops is known only when it stops.
         observer->PredictionDue(
-            {SearchMethod::Linear, 1, {kFirstAddress, kSentinelAddress}, std::nullopt});
+            {SearchMethod::Linear, 1, {kFirstAddress, kSentinelAddress}, std::nullopt, {}});
     }
 
     int address = 0;
@@ -22,7 +22,10 @@ void LinearSearch(SearchDisplay& display) {
         ++address;
         display.SetProbeCount(messages::Decimal(address));
         display.SetAddressColor(address, CellColor::Red);
-        report.Probed(address, address);
+        if (report.Probed(address, address) == Comparison::Equal) {
+            // The letter is the key: the scan stops here, as the check below will find.
+            report.Observer()->ScanStopped(address);
+        }
         display.Prompt(messages::kStepPause);
         display.SetAddressColor(address, CellColor::White);
         if (display.GetLetter(address) == key) {
@@ -33,9 +36,6 @@ void LinearSearch(SearchDisplay& display) {
     const bool found = address != kSentinelAddress;
     if (found) {
         display.SetAddressColor(address, CellColor::Red);
-    }
-    if (SearchObserver* observer = report.Observer(); observer != nullptr) {
-        observer->ScanStopped(address);
     }
     // One probe per address.
     report.ShowResult(found ? messages::Found(address, address) : std::string(messages::kNotFound));

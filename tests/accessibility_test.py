@@ -88,7 +88,7 @@ def predict(app, window):
     assert address.queryValue().currentValue == 1, address.queryValue().currentValue
     address.queryValue().currentValue = 13
     press(find(dialog, "push button", "決定"))
-    answer(app, "正解です。")
+    answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。")
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
     answer(app, "予想 1 回中 1 回正解")

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -112,9 +113,10 @@ protected:
 
     // Types a key and presses a search button; answers every prompt with OK and returns their
     // texts. The 予想 window is answered by a PredictionDriver the test has set up.
-    QStringList Search(const QString& key, const char* button) const {
+    QStringList Search(const QString& key, const char* button,
+                       const PromptDriver::Look& look = {}) const {
         Child<QLineEdit>(*form_, "Text1").setText(key);
-        const PromptDriver prompts;
+        const PromptDriver prompts(look);
         QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
         EXPECT_TRUE(prompts.Faults().isEmpty()) << prompts.Faults().join(", ").toStdString();
         return prompts.Texts();
@@ -124,6 +126,15 @@ protected:
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+const QString kMiddle1 = QStringLiteral(
+    "範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。");
+const QString kMiddle2 =
+    QStringLiteral("範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。");
+const QString kMiddle3 = QStringLiteral("範囲 1〜5 の中央は (1 + 5) ÷ 2 = 3 です。");
+const QString kHashQuestion = QStringLiteral(
+    "「G」の文字コードは 71 です。ハッシュ値は (文字コード + 13) を 26 "
+    "で割った余りに 1 を足した数です。調べるアドレスは？");
+const QString kHashWhy = QStringLiteral("(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。");
 
 TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
     QStringList looks;
@@ -146,9 +157,19 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
         },
         [&](PredictionDialog& dialog) { QTest::keyClick(&Address(dialog), Qt::Key_Escape); },
     });
-    EXPECT_EQ(Search("C", "Command2"),
-              QStringList({"正解です。", kStep, "不正解です。正しくは 6 です。", kStep, kStep,
-                           "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解"}));
+    // Each feedback comes once the middle is red.
+    QStringList seenAtFeedback;
+    EXPECT_EQ(Search("C", "Command2",
+                     [&](QMessageBox& box) {
+                         if (box.text() != kStep) {
+                             seenAtFeedback << Seen();
+                         }
+                     }),
+              QStringList({"正解です。" + kMiddle1, kStep, "不正解です。正しくは 6 です。" + kMiddle2,
+                           kStep, kMiddle3, kStep, "3 番目に存在( 3 回で探索しました)",
+                           "予想 3 回中 1 回正解"}));
+    EXPECT_EQ(seenAtFeedback, QStringList({"1 | G1 R13 G26", "2 | G1 R6 G12", "3 | G1 R3 G5",
+                                           "3 | R3", "3 | R3"}));
     EXPECT_EQ(looks,
               QStringList({"予想", "次に調べる中央のアドレスは？", "次に調べる中央のアドレスは？",
                            "1", "1-27", "決定", "わからない"}));
@@ -157,12 +178,12 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
     // The close box skips too; the hash search asks once, from address 1.
     PredictionDriver closer({[&](PredictionDialog& dialog) {
         EXPECT_EQ(Address(dialog).value(), 1);
-        EXPECT_EQ(Child<QLabel>(dialog, "question").text(), "ハッシュ値（調べるアドレス）は？");
+        EXPECT_EQ(Child<QLabel>(dialog, "question").text(), kHashQuestion);
         dialog.close();
     }});
     EXPECT_EQ(Search("G", "Command3"),
-              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在",
-                           "予想 1 回中 0 回正解"}));
+              QStringList({kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                           "7 番目に存在", "予想 1 回中 0 回正解"}));
 }
 
 // Each question comes while the counter shows the probe and the bounds are green, before the
@@ -185,8 +206,9 @@ TEST_F(PredictionWindowTest, AClickOnARowOfTheTableDecidesIt) {
     });
     EXPECT_EQ(
         Search("C", "Command2"),
-        QStringList({"正解です。", kStep, "正解です。", kStep, "不正解です。正しくは 3 です。",
-                     kStep, "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
+        QStringList({"正解です。" + kMiddle1, kStep, "正解です。" + kMiddle2, kStep,
+                     "不正解です。正しくは 3 です。" + kMiddle3, kStep,
+                     "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
     EXPECT_EQ(seen, QStringList({"1 | G1 G26", "2 | G1 G12", "3 | G1 G5"}));
 }
 
@@ -214,10 +236,36 @@ TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
         QTest::keyClick(&Address(dialog), Qt::Key_Escape);
     }});
     EXPECT_EQ(Search("G", "Command3"),
-              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在",
-                           "予想 1 回中 0 回正解"}));
+              QStringList({kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                           "7 番目に存在", "予想 1 回中 0 回正解"}));
     EXPECT_TRUE(stillWaiting);
     EXPECT_EQ(form_->findChildren<QWidget*>(QStringLiteral("Form2")).size(), 0);
+}
+
+// The score goes into the record after the result; the record window shows the running total,
+// which クリア starts afresh.
+TEST_F(PredictionWindowTest, TheRecordWindowKeepsTheRunningTotal) {
+    Child<QAction>(*form_, "sub3_1").trigger();
+    auto& record = Child<QDialog>(*form_, "RecordWindow");
+    const QLabel& total = Child<QLabel>(record, "lblTotal");
+    const auto& list = Child<QListWidget>(record, "lstRecord");
+    EXPECT_EQ(total.text(), "予想 通算 0 回中 0 回正解");
+
+    PredictionDriver answers({
+        [](PredictionDialog& dialog) { QTest::keyClick(&Address(dialog), Qt::Key_Escape); },
+        [&](PredictionDialog& dialog) {
+            Type(dialog, "7");
+            QTest::keyClick(&Address(dialog), Qt::Key_Return);
+        },
+    });
+    Search("B", "Command1");
+    Search("G", "Command3");
+    EXPECT_EQ(list.item(list.count() - 2)->text(), "7 番目に存在");
+    EXPECT_EQ(list.item(list.count() - 1)->text(), "予想 1 回中 1 回正解");
+    EXPECT_EQ(total.text(), "予想 通算 2 回中 1 回正解");
+
+    QTest::mouseClick(&Child<QPushButton>(record, "cmdClear"), Qt::LeftButton);
+    EXPECT_EQ(total.text(), "予想 通算 0 回中 0 回正解");
 }
 
 TEST_F(PredictionWindowTest, UncheckedAsksNothing) {

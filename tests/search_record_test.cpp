@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "key_code.h"
 #include "linear_search.h"
 #include "recording_display.h"
+#include "predictor.h"
 #include "search_record.h"
 
 namespace quorvane {
@@ -209,46 +211,35 @@ TEST(SearchRecord, TellsEachStepBeforeItsPrompt) {
     }
 }
 
-// Answers the prediction questions from a script, as the prediction mode would, and tells the
-// outcome to every listener.
-class ScriptedPredictions : public SearchObserver {
+// Answers the prediction mode's questions from a script.
+class ScriptedAsker : public PredictionAsker {
 public:
-    ScriptedPredictions(ObserverList& all, std::vector<std::optional<int>> answers)
-        : all_(all), answers_(std::move(answers)) {}
-
-    void PredictionDue(const PredictionPoint& point) override {
-        const std::optional<int> predicted = answers_.at(next_++);
-        if (point.answer) {
-            all_.Predicted({point.method, point.probe, predicted, *point.answer});
-        } else {
-            waiting_ = PredictionOutcome{point.method, point.probe, predicted, 0};
-        }
+    explicit ScriptedAsker(std::deque<std::optional<int>> answers) : answers_(std::move(answers)) {}
+    std::optional<int> Ask(std::string_view /*question*/, int /*first*/) override {
+        const std::optional<int> answer = answers_.front();
+        answers_.pop_front();
+        return answer;
     }
-    void ScanStopped(int address) override {
-        if (waiting_) {
-            waiting_->answer = address;
-            all_.Predicted(*waiting_);
-            waiting_.reset();
-        }
-    }
+    void Tell(std::string_view /*text*/) override {}
 
 private:
-    ObserverList& all_;
-    std::vector<std::optional<int>> answers_;
-    std::size_t next_ = 0;
-    std::optional<PredictionOutcome> waiting_;
+    std::deque<std::optional<int>> answers_;
 };
 
-TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
-    SearchRecord record;
+// Runs the search with the prediction mode on, answering from the script.
+void RecordPredicted(const Search& search, const std::string& key,
+                     std::deque<std::optional<int>> answers, SearchRecord& record) {
+    ScriptedAsker asker(std::move(answers));
+    Predictor predictor(asker, record);
     ObserverList observers;
-    ScriptedPredictions binary(observers, {13, 5, std::nullopt});
-    observers.Add(binary);
-    Record(BinarySearch, "C", record, &observers);
-    observers.Remove(binary);
-    ScriptedPredictions linear(observers, {3});
-    observers.Add(linear);
-    Record(LinearSearch, "B", record, &observers);
+    observers.Add(predictor);  // Record() adds the record first, as the program does
+    Record(search, key, record, &observers);
+}
+
+TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRowAndTheScoreAfterTheResult) {
+    SearchRecord record;
+    RecordPredicted(BinarySearch, "C", {13, 5, std::nullopt}, record);
+    RecordPredicted(LinearSearch, "B", {3}, record);
 
     EXPECT_EQ(
         Texts(record),
@@ -260,12 +251,14 @@ TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
                "に狭めます。",
                "予想: わからない。正しくは 3 です。",
                "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
-               "3 番目に存在( 3 回で探索しました)", "線形探索法　探索文字「B」",
-               "アドレス 27 に番兵として「B」を置きます。",
+               "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解",
+               "線形探索法　探索文字「B」", "アドレス 27 に番兵として「B」を置きます。",
                "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
                "2回目: アドレス 2 の「B」は「B」と一致しました。",
-               "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)"}));
+               "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)",
+               "予想 1 回中 0 回正解"}));
     EXPECT_EQ(record.Lines()[1].kind, RecordLine::Kind::Prediction);
+    EXPECT_EQ(record.Lines()[8].kind, RecordLine::Kind::Score);
 
     const std::string found3 = "3 番目に存在( 3 回で探索しました)";
     const std::string found2 = "2 番目に存在( 2 回で探索しました)";
@@ -280,11 +273,34 @@ TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
                   "２分探索法,C,3,3,C,1,5,一致,わからない," +
                   found3 +
                   "\r\n"
+                  "２分探索法,C,,,,,,,予想 3 回中 1 回正解," +
+                  found3 +
+                  "\r\n"
                   "線形探索法,B,1,1,A,,,不一致,," +
                   found2 +
                   "\r\n"
                   "線形探索法,B,2,2,B,,,一致,3 不正解," +
+                  found2 +
+                  "\r\n"
+                  "線形探索法,B,,,,,,,予想 1 回中 0 回正解," +
                   found2 + "\r\n");
+}
+
+// The running total counts every prediction since start-up or the last clear; searches without
+// predictions add nothing.
+TEST(SearchRecord, KeepsARunningTotalOfPredictionsUntilCleared) {
+    SearchRecord record;
+    EXPECT_EQ(record.RunningScore(), "予想 通算 0 回中 0 回正解");
+    RecordPredicted(BinarySearch, "C", {13, 6, 3}, record);
+    Record(HashSearch, "G", record);
+    RecordPredicted(HashSearch, "G", {8}, record);
+    EXPECT_EQ(record.RunningScore(), "予想 通算 4 回中 3 回正解");
+
+    record.Clear();
+    EXPECT_EQ(record.RunningScore(), "予想 通算 0 回中 0 回正解");
+    RecordPredicted(LinearSearch, "a", {27}, record);
+    EXPECT_EQ(record.RunningScore(), "予想 通算 1 回中 1 回正解");
+    EXPECT_EQ(record.Lines().back().text, "予想 1 回中 1 回正解");
 }
 
 TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {

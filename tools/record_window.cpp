@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +78,10 @@ RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
     lstRecord->setResizeMode(QListView::Adjust);
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    lblTotal = new QLabel(this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->setTextFormat(Qt::PlainText);
+
     cmdCopy = MakeButton("cmdCopy", design::kCopyText,
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
     cmdSave = MakeButton("cmdSave", QStringLiteral("保存..."),
@@ -98,6 +103,7 @@ RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
+    layout->addWidget(lblTotal);
     layout->addLayout(buttons);
 
     resize(design::Pixels(kClientSize));
@@ -123,6 +129,7 @@ void RecordWindow::ShowNewLines() {
         lstRecord->addItem(item);  // the list owns it
     }
     lstRecord->scrollToBottom();
+    lblTotal->setText(FromUtf8(record_.RunningScore()));
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
         button->setEnabled(!record_.Empty());
     }

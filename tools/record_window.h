@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -44,6 +45,7 @@ private:
 
     // In the order they appear on screen.
     QListWidget* lstRecord;
+    QLabel* lblTotal;  // the predictions' running total
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdClear;
