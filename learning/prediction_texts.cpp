@@ -25,6 +25,19 @@ std::string Question(SearchMethod method, std::string_view key, std::optional<in
     return std::string(kPredictStop);
 }
 
+std::string TypeAnAddress() {
+    return Decimal(kFirstAddress) + "〜" + Decimal(kSentinelAddress) +
+           " のアドレスを入力して下さい。";
+}
+
+std::string NotANumber(std::string_view typed) {
+    return Quoted(typed) + "は整数ではありません。" + TypeAnAddress();
+}
+
+std::string NotAnAddress(std::string_view number) {
+    return std::string(number) + " というアドレスはありません。" + TypeAnAddress();
+}
+
 std::string MiddleExplanation(AddressRange range, int middle) {
     const int sum = range.low + range.high;
     std::string text = "範囲 " + Decimal(range.low) + "〜" + Decimal(range.high) + " の中央は (" +

@@ -25,6 +25,14 @@ inline constexpr std::string_view kDecide = "決定";
 inline constexpr std::string_view kHint = "表のアドレスか文字をクリックしても決定できます。";
 inline constexpr std::string_view kSkipDescription = "予想しないで進みます";
 
+// Why the 予想 window takes no answer from what was typed.
+// 「1〜27 のアドレスを入力して下さい。」
+std::string TypeAnAddress();
+// 「「2.5」は整数ではありません。1〜27 のアドレスを入力して下さい。」
+std::string NotANumber(std::string_view typed);
+// 「28 というアドレスはありません。1〜27 のアドレスを入力して下さい。」
+std::string NotAnAddress(std::string_view number);
+
 // The question a prediction asks: for the hash search, with the key's code and how the address
 // follows from it (「「G」の文字コードは 71 です。ハッシュ値は … 調べるアドレスは？」).
 std::string Question(SearchMethod method, std::string_view key, std::optional<int> code);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "address_box.h"
 #include "form1.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
@@ -240,6 +242,48 @@ TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
                            "7 番目に存在", "予想 1 回中 0 回正解"}));
     EXPECT_TRUE(stillWaiting);
     EXPECT_EQ(form_->findChildren<QWidget*>(QStringLiteral("Form2")).size(), 0);
+}
+
+// The box judges exactly the number it shows: what shows no address stays as typed, says why,
+// and is taken neither by Enter nor by 決定 (which takes the focus from the box); full-width
+// digits from an input method count as digits.
+TEST_F(PredictionWindowTest, JudgesExactlyTheNumberShownAndSaysWhyNot) {
+    const struct {
+        QString typed;
+        QString why;
+    } refused[] = {
+        {"0", "0 というアドレスはありません。1〜27 のアドレスを入力して下さい。"},
+        {"28", "28 というアドレスはありません。1〜27 のアドレスを入力して下さい。"},
+        {"2.5", "「2.5」は整数ではありません。1〜27 のアドレスを入力して下さい。"},
+        {"1e9", "「1e9」は整数ではありません。1〜27 のアドレスを入力して下さい。"},
+    };
+    QStringList faults;
+    PredictionDriver driver({[&](PredictionDialog& dialog) {
+        AddressBox& box = static_cast<AddressBox&>(Address(dialog));
+        const QLabel& why = Child<QLabel>(dialog, "why");
+        EXPECT_TRUE(why.isHidden());
+        for (const auto& c : refused) {
+            box.selectAll();
+            Type(dialog, c.typed);
+            QTest::keyClick(&box, Qt::Key_Return);
+            QTest::mouseClick(&Child<QPushButton>(dialog, "decide"), Qt::LeftButton);
+            if (!dialog.isVisible() || box.text() != c.typed || why.isHidden() ||
+                why.text() != c.why || box.accessibleDescription() != c.why) {
+                faults << c.typed + " -> " + box.text() + " | " + why.text();
+            }
+            box.setFocus();
+        }
+        box.selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("７"));
+        QApplication::sendEvent(&box, &commit);
+        EXPECT_TRUE(why.isHidden()) << why.text().toStdString();
+        QTest::keyClick(&box, Qt::Key_Return);
+    }});
+    EXPECT_EQ(Search("G", "Command3"),
+              QStringList({"正解です。" + kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                           "7 番目に存在", "予想 1 回中 1 回正解"}));
+    EXPECT_EQ(faults, QStringList());
 }
 
 // The score goes into the record after the result; the record window shows the running total,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "address_answer.h"
 #include "binary_search.h"
 #include "hash_search.h"
 #include "linear_search.h"
@@ -251,6 +252,40 @@ TEST(Predictor, ScoresEachSearchOnItsOwn) {
     }
     EXPECT_EQ(scores, (std::vector<std::string>{"予想 1 回中 1 回正解", "予想 1 回中 0 回正解",
                                                 "予想 1 回中 1 回正解"}));
+}
+
+// What the 予想 window's box shows is read as exactly that number, or refused with why.
+TEST(ReadAddress, TakesExactlyTheNumberShown) {
+    const std::string again = "1〜27 のアドレスを入力して下さい。";
+    const struct {
+        std::string typed;
+        std::optional<int> address;
+        std::string why;
+    } cases[] = {
+        {"7", 7, ""},
+        {"27", 27, ""},
+        {"07", 7, ""},
+        {"\xEF\xBC\x97", 7, ""},                             // ７
+        {"\xEF\xBC\x92\xEF\xBC\x97", 27, ""},                 // ２７
+        {"\xE3\x80\x80" "3 ", 3, ""},                         // an ideographic blank first
+        {"", std::nullopt, again},
+        {" \xE3\x80\x80", std::nullopt, again},
+        {"0", std::nullopt, "0 というアドレスはありません。" + again},
+        {"28", std::nullopt, "28 というアドレスはありません。" + again},
+        {"\xEF\xBC\x92\xEF\xBC\x98", std::nullopt, "28 というアドレスはありません。" + again},
+        {"-3", std::nullopt, "-3 というアドレスはありません。" + again},
+        {"100000000000000000000", std::nullopt,
+         "100000000000000000000 というアドレスはありません。" + again},
+        {"2.5", std::nullopt, "「2.5」は整数ではありません。" + again},
+        {"1e9", std::nullopt, "「1e9」は整数ではありません。" + again},
+        {"1 2", std::nullopt, "「1 2」は整数ではありません。" + again},
+        {"-", std::nullopt, "「-」は整数ではありません。" + again},
+    };
+    for (const auto& c : cases) {
+        const AddressAnswer answer = ReadAddress(c.typed);
+        EXPECT_EQ(answer.address, c.address) << c.typed;
+        EXPECT_EQ(answer.why, c.why) << c.typed;
+    }
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 class QEvent;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 namespace quorvane {
 
+class AddressBox;
+
 // The 予想 window: one question, a spin box for the address, "決定" (also Enter) and
-// "わからない" (also Esc and the close box).
+// "わからない" (also Esc and the close box). While the box shows no address, a line under it
+// says why and "決定" takes nothing.
 //
 // While it waits, nothing else in the application takes input, as while a prompt waits, with
 // one exception: a click on a row of the main window's table chooses that row's address at
@@ -31,6 +33,10 @@ public:
     // skipped.
     std::optional<int> Wait();
 
+public slots:
+    // Decides the address the box shows; does nothing while it shows none.
+    void accept() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,12 +46,14 @@ private:
 
     // In the order they appear on screen.
     QLabel* question_;
-    QSpinBox* address_;
+    AddressBox* address_;
+    QLabel* why_;  // why the box shows no address
     QLabel* hint_;
     QPushButton* decide_;
     QPushButton* skip_;
 
     RowOf rowOf_;
+    int chosen_ = 0;
 };
 
 }  // namespace quorvane
