@@ -46,9 +46,9 @@ std::string CodedCharacter(std::string_view key) {
     return length < key.size() ? "最初の文字" + Quoted(key.substr(0, length)) : Quoted(key);
 }
 
-// 「文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。」
+// 「シフトJISの文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。」
 std::string CodeLine(std::string_view key, std::int16_t code) {
-    std::string line = "文字コード: " + CodedCharacter(key);
+    std::string line = "シフトJISの文字コード: " + CodedCharacter(key);
     const auto code16 = static_cast<std::uint16_t>(code);
     line += "は " + Decimal(code16) + " (0x" + Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
     if (code < 0) {
@@ -57,10 +57,12 @@ std::string CodeLine(std::string_view key, std::int16_t code) {
     return line;
 }
 
-// 「ハッシュ値: (-32096 + 13) を 26 で割った余り -25、それに 1 を足して -24。」
+// Every figure of the search's own sums: 「ハッシュ値: (-32096 + 13) = -32083、26 で割ると商
+// -1233、余り -25（余りは割られる数と同じ符号）、それに 1 を足して -24。」
 std::string HashLine(const HashArithmetic& a) {
     std::string line = "ハッシュ値: (" + SignedDecimal(a.code) + " + " + Decimal(kHashOffset) +
-                       ") を " + Decimal(kHashModulus) + " で割った余り " +
+                       ") = " + SignedDecimal(a.sum) + "、" + Decimal(kHashModulus) +
+                       " で割ると商 " + SignedDecimal(a.quotient) + "、余り " +
                        SignedDecimal(a.remainder);
     if (a.remainder < 0) {
         line += "（余りは割られる数と同じ符号）";
@@ -102,6 +104,38 @@ std::string NoAddressDecision(NoAddress reason, std::optional<int> hash) {
     return "ハッシュ値 " + (hash ? SignedDecimal(*hash) : std::string("?")) + " は範囲外";
 }
 
+// Whether letters and keys compare as the alphabet's order: the key is one of "A" to "Z".
+bool IsCapitalLetter(std::string_view key) {
+    return key.size() == 1 && key.front() >= 'A' && key.front() <= 'Z';
+}
+
+// The character codes by which a text compares (UTF-8 compares in the order of code points),
+// in decimal: "(77)", "(65 66)" for two characters; empty where the text has a byte that is no
+// character.
+std::string CodesOf(std::string_view text) {
+    std::string codes;
+    while (!text.empty()) {
+        const Utf8Character character = FirstCharacter(text);
+        if (!character.code) {
+            return {};
+        }
+        codes += (codes.empty() ? "(" : " ") + Decimal(static_cast<int>(*character.code));
+        text.remove_prefix(character.length);
+    }
+    return codes.empty() ? codes : codes + ")";
+}
+
+// 「「M」は「C」」, or with the codes that decide the order where the key is no capital letter:
+// 「「M」(77) は「a」(97) 」.
+std::string OrderedPair(std::string_view letter, std::string_view key) {
+    const std::string letterCodes = CodesOf(letter);
+    const std::string keyCodes = CodesOf(key);
+    if (IsCapitalLetter(key) || letterCodes.empty() || keyCodes.empty()) {
+        return Quoted(letter) + "は" + KeyWords(key);
+    }
+    return Quoted(letter) + letterCodes + " は" + Quoted(key) + keyCodes + " ";
+}
+
 // What the probe's comparison means for the search, as a sentence.
 std::string ProbeLine(const Probe& p, std::string_view key) {
     std::string line = Decimal(p.number) + "回目: ";
@@ -123,7 +157,8 @@ std::string ProbeLine(const Probe& p, std::string_view key) {
             if (p.comparison == Comparison::Equal) {
                 return line + is + "と一致しました。";
             }
-            line += is + (p.comparison == Comparison::LetterGreater ? "より大きい" : "より小さい");
+            line += OrderedPair(p.letter, key) +
+                    (p.comparison == Comparison::LetterGreater ? "より大きい" : "より小さい");
             return line + (p.next.low <= p.next.high
                                ? "ので、範囲を " + Range(p.next) + " に狭めます。"
                                : "ので、調べる範囲がなくなりました。");

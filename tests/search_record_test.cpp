@@ -103,6 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "に狭めます。",
                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
                     "3 番目に存在( 3 回で探索しました)"}},
+        // A key that is no capital letter: the codes say why one is smaller.
+        RecordCase{"BinaryForALowerCaseLetter",
+                   BinarySearch,
+                   "a",
+                   {"２分探索法　探索文字「a」",
+                    "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「a」(97) より小さいので、範囲を "
+                    "14〜26 に狭めます。",
+                    "2回目: 範囲 14〜26 の中央 20「T」。「T」(84) は「a」(97) より小さいので、範囲を "
+                    "21〜26 に狭めます。",
+                    "3回目: 範囲 21〜26 の中央 23「W」。「W」(87) は「a」(97) より小さいので、範囲を "
+                    "24〜26 に狭めます。",
+                    "4回目: 範囲 24〜26 の中央 25「Y」。「Y」(89) は「a」(97) より小さいので、範囲を "
+                    "26〜26 に狭めます。",
+                    "5回目: 範囲 26〜26 の中央 26「Z」。「Z」(90) は「a」(97) より小さいので、"
+                    "調べる範囲がなくなりました。",
+                    "該当無し"}},
         RecordCase{"BinaryForTheEmptyKey",
                    BinarySearch,
                    "",
@@ -127,24 +143,26 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"HashForAStoredLetter",
                    HashSearch,
                    "G",
-                   {"ハッシュ表探索　探索文字「G」", "文字コード: 「G」は 71 (0x47)。",
-                    "ハッシュ値: (71 + 13) を 26 で割った余り 6、それに 1 を足して 7。",
+                   {"ハッシュ表探索　探索文字「G」", "シフトJISの文字コード: 「G」は 71 (0x47)。",
+                    "ハッシュ値: (71 + 13) = 84、26 で割ると商 3、余り 6、それに 1 を足して 7。",
                     "1回目: アドレス 7 の「G」は「G」と一致しました。", "7 番目に存在"}},
         RecordCase{
             "HashDoubleByteOutsideTheTable",
             HashSearch,
             kHiraganaA,
             {"ハッシュ表探索　探索文字「あ」",
-             "文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。",
-             "ハッシュ値: (-32096 + 13) を 26 で割った余り -25（余りは割られる数と同じ符号）"
-             "、それに 1 を足して -24。",
+             "シフトJISの文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。",
+             "ハッシュ値: (-32096 + 13) = -32083、26 で割ると商 -1233、余り -25"
+             "（余りは割られる数と同じ符号）、それに 1 を足して -24。",
              "ハッシュ値 -24 はアドレス 1〜26 の外なので、どのアドレスも調べません。", "該当無し"}},
         RecordCase{"HashDoubleByteInsideTheTable",
                    HashSearch,
                    kKan,
                    {"ハッシュ表探索　探索文字「漢」",
-                    "文字コード: 「漢」は 35519 (0x8ABF)。符号付き 16 ビットでは -30017。",
-                    "ハッシュ値: (-30017 + 13) を 26 で割った余り 0、それに 1 を足して 1。",
+                    "シフトJISの文字コード: 「漢」は 35519 (0x8ABF)。符号付き 16 ビットでは "
+                    "-30017。",
+                    "ハッシュ値: (-30017 + 13) = -30004、26 で割ると商 -1154、余り 0、"
+                    "それに 1 を足して 1。",
                     "1回目: アドレス 1 の「A」は「漢」と一致しません。", "該当無し"}},
         RecordCase{"HashForTheEmptyKey",
                    HashSearch,
@@ -171,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"HashForALineFeed",
                    HashSearch,
                    "\n",
-                   {"ハッシュ表探索　探索文字「U+000A」", "文字コード: 「U+000A」は 10 (0x0A)。",
-                    "ハッシュ値: (10 + 13) を 26 で割った余り 23、それに 1 を足して 24。",
+                   {"ハッシュ表探索　探索文字「U+000A」",
+                    "シフトJISの文字コード: 「U+000A」は 10 (0x0A)。",
+                    "ハッシュ値: (10 + 13) = 23、26 で割ると商 0、余り 23、それに 1 を足して 24。",
                     "1回目: アドレス 24 の「X」は「U+000A」と一致しません。", "該当無し"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -343,8 +362,8 @@ TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
     Record(HashSearch, "A", record);
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(record.Text(),
-              "ハッシュ表探索　探索文字「A」\n文字コード: 「A」は 65 (0x41)。\n"
-              "ハッシュ値: (65 + 13) を 26 で割った余り 0、それに 1 を足して 1。\n"
+              "ハッシュ表探索　探索文字「A」\nシフトJISの文字コード: 「A」は 65 (0x41)。\n"
+              "ハッシュ値: (65 + 13) = 78、26 で割ると商 3、余り 0、それに 1 を足して 1。\n"
               "1回目: アドレス 1 の「A」は「A」と一致しました。\n1 番目に存在\n");
 
     record.Clear();
@@ -449,6 +468,15 @@ private:
         return "「" + Table().Letter(address) + "」";
     }
 
+    // The letter and the key, with their codes unless the key is a capital letter.
+    [[nodiscard]] std::string Compared(int address) const {
+        if (code_ >= 'A' && code_ <= 'Z') {
+            return Letter(address) + "は" + quoted_;
+        }
+        return Letter(address) + "(" + std::to_string(Table().Letter(address).front()) + ") は" +
+               quoted_ + "(" + std::to_string(code_) + ") ";
+    }
+
     void Check(const std::string& text) {
         if (text == kStepPause) {
             Expect(claim_ == Claim::Start || claim_ == Claim::Continue, "a step after the end");
@@ -500,7 +528,7 @@ private:
         }
         const std::string prefix = ProbeCount() + "回目: 範囲 " + std::to_string(range.low) + "〜" +
                                    std::to_string(range.high) + " の中央 " + std::to_string(mid) +
-                                   Letter(mid) + "。" + Letter(mid) + "は" + quoted_;
+                                   Letter(mid) + "。" + Compared(mid);
         const std::string line = Last();
         Expect(line.rfind(prefix, 0) == 0, "binary step");
         const std::string rest = line.substr(std::min(prefix.size(), line.size()));
@@ -526,14 +554,17 @@ private:
 
     void ExpectHashLines(std::int16_t code, std::size_t at) {
         const auto code16 = static_cast<std::uint16_t>(code);
-        std::string codeLine = "文字コード: " + quoted_ + "は " + std::to_string(code16) + " (0x" +
+        std::string codeLine = "シフトJISの文字コード: " + quoted_ + "は " + std::to_string(code16) + " (0x" +
                                Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
         if (code < 0) {
             codeLine += "符号付き 16 ビットでは " + std::to_string(code) + "。";
         }
-        const int remainder = (code + 13) % 26;  // C++ keeps the dividend's sign, as the search
-        const std::string hashLine = "ハッシュ値: (" + std::to_string(code) +
-                                     " + 13) を 26 で割った余り " + std::to_string(remainder) +
+        // C++ drops the fraction toward zero and keeps the dividend's sign, as the search does.
+        const int sum = code + 13;
+        const int remainder = sum % 26;
+        const std::string hashLine = "ハッシュ値: (" + std::to_string(code) + " + 13) = " +
+                                     std::to_string(sum) + "、26 で割ると商 " +
+                                     std::to_string(sum / 26) + "、余り " + std::to_string(remainder) +
                                      (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") +
                                      "、それに 1 を足して " + std::to_string(remainder + 1) + "。";
         Expect(record_.Lines().at(at).text == codeLine, "code line");
