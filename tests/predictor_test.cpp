@@ -280,6 +280,7 @@ TEST(ReadAddress, TakesExactlyTheNumberShown) {
         {"1e9", std::nullopt, "「1e9」は整数ではありません。" + again},
         {"1 2", std::nullopt, "「1 2」は整数ではありません。" + again},
         {"-", std::nullopt, "「-」は整数ではありません。" + again},
+        {"\xE2\x80\xAE" "5", std::nullopt, "「U+202E5」は整数ではありません。" + again},
     };
     for (const auto& c : cases) {
         const AddressAnswer answer = ReadAddress(c.typed);

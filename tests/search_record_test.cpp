@@ -18,6 +18,7 @@
 #include "recording_display.h"
 #include "predictor.h"
 #include "search_record.h"
+#include "text_style.h"
 
 namespace quorvane {
 namespace {
@@ -375,6 +376,50 @@ TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
     EXPECT_EQ(record.Lines().front().text, "ハッシュ表探索　探索文字「B」");
 }
 
+// A key one cannot see is written as its code point, in the lines and the CSV alike; no
+// direction control is left to turn a line round, and right-to-left letters are isolated so that
+// the code after them stays in place.
+TEST(SearchRecord, KeysOneCannotSeeAreWrittenAsCodePoints) {
+    const struct {
+        std::string key;
+        std::string quoted;
+    } cases[] = {
+        {"A", "「A」"},
+        {"\xE2\x80\x8B", "「U+200B」"},                // zero width space
+        {"\xE2\x80\xAE", "「U+202E」"},                // right-to-left override
+        {"\xE2\x81\xA6", "「U+2066」"},                // left-to-right isolate
+        {"\xE2\x80\x8F", "「U+200F」"},                // right-to-left mark
+        {"\xEF\xBB\xBF", "「U+FEFF」"},                // zero width no-break space
+        {"\xC2\xAD", "「U+00AD」"},                     // soft hyphen
+        {" ", "「U+0020」"},
+        {"\xE3\x80\x80", "「U+3000」"},                // ideographic blank
+        {"A B", "「A B」"},                              // a blank between letters shows
+        {"\xE2\x80\x8B ", "「U+200BU+0020」"},           // nothing to see but a blank
+        {"\xE2\x80\xA8", "「U+2028」"},                // line separator
+        {"\xF3\xA0\x80\x81", "「U+E0001」"},           // language tag
+        {"\xE2\x80\xAE" "AB", "「U+202EAB」"},
+        {"\xD7\x90", "「\xE2\x81\xA8\xD7\x90\xE2\x81\xA9」"},  // א, isolated
+        {"\xFF", "「\\xFF」"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text_style::Quoted(c.key), c.quoted) << c.quoted;
+    }
+
+    SearchRecord record;
+    Record(BinarySearch, "\xE2\x80\xAE", record);
+    Record(LinearSearch, "\xD7\x90", record);
+    EXPECT_EQ(record.Lines().at(0).text, "２分探索法　探索文字「U+202E」");
+    EXPECT_EQ(record.Lines().at(1).text,
+              "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「U+202E」(8238) より小さいので、"
+              "範囲を 14〜26 に狭めます。");
+    EXPECT_EQ(record.Lines().at(8).text,
+              "アドレス 27 に番兵として「\xE2\x81\xA8\xD7\x90\xE2\x81\xA9」を置きます。");
+    for (const RecordLine& line : record.Lines()) {
+        EXPECT_EQ(line.text.find("\xE2\x80\xAE"), std::string::npos) << line.text;
+    }
+    EXPECT_NE(record.Csv().find("\r\n２分探索法,U+202E,1,13,M,1,26,"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Every line against the display, for a wide sweep of keys: at each prompt the record's last
 // line must say what the cells show (the range's bounds green, the probe red, the letter
@@ -411,9 +456,8 @@ class Auditor : public RecordingDisplay {
 public:
     Auditor(SearchMethod method, char32_t code, const SearchRecord& record)
         : RecordingDisplay(Utf8(code)), method_(method), code_(code), record_(record) {
-        const bool breaks =
-            code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
-        quoted_ = "「" + (breaks ? "U+" + Hex(code, 4) : Utf8(code)) + "」";
+        // How the key is written is checked on its own (KeysOneCannotSee...).
+        quoted_ = text_style::Quoted(Utf8(code));
     }
 
     void Prompt(std::string_view text) override {
