@@ -25,6 +25,10 @@ std::string Question(SearchMethod method, std::string_view key, std::optional<in
     return std::string(kPredictStop);
 }
 
+std::string CueDescription(int address) {
+    return "アドレス " + Decimal(address);
+}
+
 std::string TypeAnAddress() {
     return Decimal(kFirstAddress) + "〜" + Decimal(kSentinelAddress) +
            " のアドレスを入力して下さい。";

@@ -1,7 +1,8 @@
 #pragma once
 
 // Every text of the prediction mode: the questions, the feedback with its explanation and the
-// score, as the 予想 window, the prompts and the record show them; the 予想 window's own words.
+// score, as the 予想 window, the prompts and the record show them; the 予想 window's own words;
+// the words beside the table that show, besides the colours, what a search shows.
 // Written as text_style.h says.
 
 #include <optional>
@@ -24,6 +25,17 @@ inline constexpr std::string_view kCaption = "予想";
 inline constexpr std::string_view kDecide = "決定";
 inline constexpr std::string_view kHint = "表のアドレスか文字をクリックしても決定できます。";
 inline constexpr std::string_view kSkipDescription = "予想しないで進みます";
+
+// The words beside the table (学習 > 色以外でも示す), and the menu item.
+inline constexpr std::string_view kCuesItem = "色以外でも示す";
+inline constexpr std::string_view kCueLow = "下限";
+inline constexpr std::string_view kCueHigh = "上限";
+inline constexpr std::string_view kCueMiddle = "中央";
+inline constexpr std::string_view kCueProbed = "調べる";
+inline constexpr std::string_view kCueSentinel = "番兵";
+inline constexpr std::string_view kCueHashed = "ハッシュ値";
+// What a screen reader says of a word beside the table after it: 「アドレス 13」.
+std::string CueDescription(int address);
 
 // Why the 予想 window takes no answer from what was typed.
 // 「1〜27 のアドレスを入力して下さい。」

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,6 +312,100 @@ TEST_F(PredictionWindowTest, TheRecordWindowKeepsTheRunningTotal) {
 
     QTest::mouseClick(&Child<QPushButton>(record, "cmdClear"), Qt::LeftButton);
     EXPECT_EQ(total.text(), "予想 通算 0 回中 0 回正解");
+}
+
+// 色以外でも示す: the words beside the table, "13:中央", for every label shown.
+QString Cues(const QWidget& form) {
+    QStringList cues;
+    for (int address = 1; address <= 27; ++address) {
+        const auto* label = form.findChild<QLabel*>(QStringLiteral("Cue_%1").arg(address));
+        if (label != nullptr && label->isVisible()) {
+            cues << QStringLiteral("%1:%2").arg(address).arg(label->text());
+        }
+    }
+    return cues.join(u' ');
+}
+
+// The words say what the cells show at every prompt, the middle only once it is red, and go
+// with the search; each is read by its text, fits beside its row and covers no control.
+TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
+    Child<QAction>(*form_, "sub3_4").setChecked(true);
+    QStringList cues;
+    QStringList clipped;
+    const auto look = [&](QMessageBox&) {
+        cues << Cues(*form_);
+        for (const QLabel* label : form_->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("Cue_")) && label->isVisible() &&
+                QFontMetrics(label->font()).horizontalAdvance(label->text()) >
+                    label->contentsRect().width()) {
+                clipped << label->text();
+            }
+        }
+    };
+    // Asked while only the bounds are marked; the feedback, once the middle is.
+    const auto skip = [&](PredictionDialog& dialog) {
+        cues << "asked " + Cues(*form_);
+        QTest::keyClick(&Address(dialog), Qt::Key_Escape);
+    };
+    PredictionDriver driver({skip, skip, skip});
+    Search("C", "Command2", look);
+    EXPECT_EQ(cues.mid(0, 3),
+              QStringList({"asked 1:下限 26:上限", "1:下限 13:中央 26:上限", "1:下限 13:中央 26:上限"}));
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    cues.clear();
+    Search("C", "Command2", look);
+    EXPECT_EQ(cues, QStringList({"1:下限 13:中央 26:上限", "1:下限 6:中央 12:上限",
+                                 "1:下限 3:中央 5:上限", ""}));
+    cues.clear();
+    Search("B", "Command2", look);
+    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", ""}));
+    cues.clear();
+    Search("B", "Command1", look);
+    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "27:番兵"}));
+    cues.clear();
+    Search("G", "Command3", look);
+    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", ""}));
+    EXPECT_EQ(Cues(*form_), "");
+    EXPECT_EQ(clipped, QStringList());
+
+    // Every label, shown or not, beside its row and clear of every other widget.
+    const auto& area = *Child(*form_, "Label5").parentWidget();
+    for (int address = 1; address <= 27; ++address) {
+        const auto& label = Child<QLabel>(*form_, QStringLiteral("Cue_%1").arg(address).toLatin1());
+        EXPECT_EQ(label.accessibleDescription(), QStringLiteral("アドレス %1").arg(address));
+        EXPECT_TRUE(area.rect().contains(label.geometry()));
+        const QWidget& letter = Child(*form_, QStringLiteral("Label2_%1").arg(address).toLatin1());
+        EXPECT_EQ(label.geometry().top(), letter.geometry().top());
+        for (const QWidget* other : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!other->objectName().startsWith(QStringLiteral("Cue_")) && other->isVisible()) {
+                EXPECT_FALSE(label.geometry().intersects(other->geometry()))
+                    << address << " covers " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// Off, the window draws exactly what it draws without the words, even after they were on.
+TEST_F(PredictionWindowTest, WordsOffLeaveThePixelsAsTheyWere) {
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    const auto shot = [this] {
+        QImage image;
+        Search("C", "Command2", [&](QMessageBox&) {
+            if (image.isNull()) {
+                image = form_->grab().toImage();
+            }
+        });
+        return image;
+    };
+    const QImage never = shot();
+    QAction& cuesItem = Child<QAction>(*form_, "sub3_4");
+    EXPECT_FALSE(cuesItem.isChecked());  // off at every start
+    cuesItem.setChecked(true);
+    const QImage on = shot();
+    cuesItem.setChecked(false);
+    const QImage offAgain = shot();
+    EXPECT_NE(on, never);
+    EXPECT_EQ(offAgain, never);
 }
 
 TEST_F(PredictionWindowTest, UncheckedAsksNothing) {

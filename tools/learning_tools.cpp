@@ -7,6 +7,7 @@
 #include "comparison_window.h"
 #include "design.h"
 #include "prediction_dialog.h"
+#include "prediction_texts.h"
 #include "record_window.h"
 #include "search_display.h"
 
@@ -34,10 +35,12 @@ LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
     : mainWindow_(mainWindow),
       display_(display),
       table_(table),
+      cueColumn_(cues_, table),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordWindow::kCaption)),
       sub3_2(menu_->addAction(ComparisonWindow::kCaption)),
-      sub3_3(menu_->addAction(kPredictionMode)) {
+      sub3_3(menu_->addAction(kPredictionMode)),
+      sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem))) {
     menu_->setObjectName(QStringLiteral("menu3"));
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
     sub3_2->setObjectName(QStringLiteral("sub3_2"));
@@ -45,13 +48,18 @@ LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
     sub3_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     sub3_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     sub3_3->setCheckable(true);
+    sub3_4->setObjectName(QStringLiteral("sub3_4"));
+    sub3_4->setCheckable(true);
     QObject::connect(sub3_1, &QAction::triggered, menu_, [this] { ShowRecord(); });
     QObject::connect(sub3_2, &QAction::triggered, menu_, [this] { ShowComparison(); });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
+    QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
 
     // The record and the comparison's mark listen to every search from the start.
     observers_.Add(record_);
     observers_.Add(lastSearchKey_);
+    observers_.Add(cues_);
+    cues_.SetChanged([this] { cueColumn_.Update(); });
     record_.SetChanged([this] {
         if (recordWindow_ != nullptr) {
             recordWindow_->ShowNewLines();

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <optional>
 
+#include "cell_cues.h"
+#include "cue_column.h"
 #include "last_search_key.h"
 #include "predictor.h"
 #include "search_observer.h"
@@ -18,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QRect;
 class QWidget;
 
 namespace quorvane {
@@ -35,6 +38,11 @@ public:
     [[nodiscard]] virtual std::optional<int> RowOf(const QWidget* widget) const = 0;
     // Keeps a dialog of the main window clear of the table each time it is shown.
     virtual void KeepClearOfTable(QWidget& dialog) const = 0;
+    // The widget the table's cells are laid out in.
+    [[nodiscard]] virtual QWidget& TableArea() const = 0;
+    // The free space right of a row's letter cell, clear of every control, in TableArea's
+    // coordinates: where words beside the row may go.
+    [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
 
 protected:
     TableOnScreen() = default;
@@ -52,7 +60,7 @@ public:
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
 
-    // "学習(&L)": the record, the comparison and the prediction mode.
+    // "学習(&L)": the record, the comparison, the prediction mode and the words beside the table.
     [[nodiscard]] QMenu* Menu() const { return menu_; }
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
@@ -76,6 +84,10 @@ private:
     // For the comparison's mark; listens from the start, so that a window opened after a search
     // marks its key.
     LastSearchKey lastSearchKey_;
+    // The words beside the table; listens from the start, before the prediction mode, so that
+    // the words are there when the 予想 window or a feedback shows.
+    CellCues cues_;
+    CueColumn cueColumn_;
     // Listens only while the prediction mode is on.
     Predictor predictor_{*this, record_};
 
@@ -83,6 +95,7 @@ private:
     QAction* sub3_1;  // "探索の記録"
     QAction* sub3_2;  // "探索回数の比較"
     QAction* sub3_3;  // "予想モード", checkable, off at every start
+    QAction* sub3_4;  // "色以外でも示す", checkable, off at every start
 
     // The windows while they are open; each destroys itself when closed.
     QPointer<RecordWindow> recordWindow_;
