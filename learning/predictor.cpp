@@ -19,8 +19,7 @@ void Predictor::PredictionDue(const PredictionPoint& point) {
     point_ = point;
     pending_ = PredictionOutcome{
         point.method, point.probe,
-        asker_.Ask(prediction_texts::Question(point.method, key_, point.code), point.range.low),
-        0};
+        asker_.Ask(prediction_texts::Question(point.method, key_, point.code), point.range.low), 0};
     if (point.answer) {
         pending_->answer = *point.answer;
         Judge(*pending_);

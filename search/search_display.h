@@ -65,7 +65,7 @@ public:
     // range the probe halves and `narrow` what remains of it after a comparison. Returns how the
     // letter compared with the key, as told; empty where nobody listens.
     std::optional<Comparison> Probed(int number, int address, AddressRange range = {},
-                const std::function<AddressRange(Comparison)>& narrow = {});
+                                     const std::function<AddressRange(Comparison)>& narrow = {});
     // Tells the result, then shows it.
     void ShowResult(std::string_view text);
     // Tells that the search is over.

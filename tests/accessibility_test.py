@@ -74,11 +74,19 @@ def answer(app, text):
     press(find(prompt(app, text), "push button", "OK"))
 
 
+def cue(window, words):
+    """The description of the word beside the table that reads words, once it is shown."""
+    return wait_for(f"the word {words!r}", lambda: find(window, "label", words)).description
+
+
 def predict(app, window):
-    """The prediction mode: the 予想 window reads its question and is answered without a mouse."""
+    """The prediction mode: the 予想 window reads its question and is answered without a mouse;
+    the words beside the table (色以外でも示す) read as they show."""
     mode = find(window, "menu item", "予想モード")
     press(mode)
     assert mode.getState().contains(pyatspi.STATE_CHECKED), "予想モード is not checked"
+    cues = find(window, "menu item", "色以外でも示す")
+    press(cues)
     press(find(window, "push button", "２分探索法"))
     dialog = wait_for("the 予想 window", lambda: next(
         (frame for frame in app if frame is not None and frame.name == "予想"), None))
@@ -87,12 +95,17 @@ def predict(app, window):
     assert address.getState().contains(pyatspi.STATE_FOCUSED), "the spin box has no focus"
     assert address.queryValue().currentValue == 1, address.queryValue().currentValue
     address.queryValue().currentValue = 13
+    assert cue(window, "下限") == "アドレス 1"
+    assert cue(window, "上限") == "アドレス 26"
+    assert find(window, "label", "中央") is None, "the answer is shown before it is given"
     press(find(dialog, "push button", "決定"))
     answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。")
+    assert cue(window, "中央") == "アドレス 13"
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
     answer(app, "予想 1 回中 1 回正解")
     press(mode)
+    press(cues)
 
 
 def main(program):

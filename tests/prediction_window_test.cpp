@@ -130,15 +130,16 @@ protected:
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
-const QString kMiddle1 = QStringLiteral(
-    "範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。");
+const QString kMiddle1 =
+    QStringLiteral("範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。");
 const QString kMiddle2 =
     QStringLiteral("範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。");
 const QString kMiddle3 = QStringLiteral("範囲 1〜5 の中央は (1 + 5) ÷ 2 = 3 です。");
 const QString kHashQuestion = QStringLiteral(
     "「G」の文字コードは 71 です。ハッシュ値は (文字コード + 13) を 26 "
     "で割った余りに 1 を足した数です。調べるアドレスは？");
-const QString kHashWhy = QStringLiteral("(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。");
+const QString kHashWhy =
+    QStringLiteral("(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。");
 
 TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
     QStringList looks;
@@ -169,11 +170,11 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
                              seenAtFeedback << Seen();
                          }
                      }),
-              QStringList({"正解です。" + kMiddle1, kStep, "不正解です。正しくは 6 です。" + kMiddle2,
-                           kStep, kMiddle3, kStep, "3 番目に存在( 3 回で探索しました)",
-                           "予想 3 回中 1 回正解"}));
-    EXPECT_EQ(seenAtFeedback, QStringList({"1 | G1 R13 G26", "2 | G1 R6 G12", "3 | G1 R3 G5",
-                                           "3 | R3", "3 | R3"}));
+              QStringList({"正解です。" + kMiddle1, kStep,
+                           "不正解です。正しくは 6 です。" + kMiddle2, kStep, kMiddle3, kStep,
+                           "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解"}));
+    EXPECT_EQ(seenAtFeedback,
+              QStringList({"1 | G1 R13 G26", "2 | G1 R6 G12", "3 | G1 R3 G5", "3 | R3", "3 | R3"}));
     EXPECT_EQ(looks,
               QStringList({"予想", "次に調べる中央のアドレスは？", "次に調べる中央のアドレスは？",
                            "1", "1-27", "決定", "わからない"}));
@@ -208,11 +209,10 @@ TEST_F(PredictionWindowTest, AClickOnARowOfTheTableDecidesIt) {
             Click("Label1_4");
         },
     });
-    EXPECT_EQ(
-        Search("C", "Command2"),
-        QStringList({"正解です。" + kMiddle1, kStep, "正解です。" + kMiddle2, kStep,
-                     "不正解です。正しくは 3 です。" + kMiddle3, kStep,
-                     "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
+    EXPECT_EQ(Search("C", "Command2"),
+              QStringList({"正解です。" + kMiddle1, kStep, "正解です。" + kMiddle2, kStep,
+                           "不正解です。正しくは 3 です。" + kMiddle3, kStep,
+                           "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
     EXPECT_EQ(seen, QStringList({"1 | G1 G26", "2 | G1 G12", "3 | G1 G5"}));
 }
 
@@ -282,9 +282,10 @@ TEST_F(PredictionWindowTest, JudgesExactlyTheNumberShownAndSaysWhyNot) {
         EXPECT_TRUE(why.isHidden()) << why.text().toStdString();
         QTest::keyClick(&box, Qt::Key_Return);
     }});
-    EXPECT_EQ(Search("G", "Command3"),
-              QStringList({"正解です。" + kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
-                           "7 番目に存在", "予想 1 回中 1 回正解"}));
+    EXPECT_EQ(
+        Search("G", "Command3"),
+        QStringList({"正解です。" + kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                     "7 番目に存在", "予想 1 回中 1 回正解"}));
     EXPECT_EQ(faults, QStringList());
 }
 
@@ -349,8 +350,8 @@ TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     };
     PredictionDriver driver({skip, skip, skip});
     Search("C", "Command2", look);
-    EXPECT_EQ(cues.mid(0, 3),
-              QStringList({"asked 1:下限 26:上限", "1:下限 13:中央 26:上限", "1:下限 13:中央 26:上限"}));
+    EXPECT_EQ(cues.mid(0, 3), QStringList({"asked 1:下限 26:上限", "1:下限 13:中央 26:上限",
+                                           "1:下限 13:中央 26:上限"}));
     Child<QAction>(*form_, "sub3_3").setChecked(false);
     cues.clear();
     Search("C", "Command2", look);

@@ -109,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
             BinarySearch,
             "C",
             {13, 5, std::nullopt},
-            "clear k #1 G1 G26 " + kAskMiddle + "@1 answer:13 predicted:13=13 R13 ?13 "
-            "[正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。] " +
+            "clear k #1 G1 G26 " + kAskMiddle +
+                "@1 answer:13 predicted:13=13 R13 ?13 "
+                "[正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 "
+                "です。] " +
                 kStep + " W1 W26 W13 ?13 #2 G1 G12 " + kAskMiddle +
                 "@1 answer:5 predicted:5=6 R6 ?6 "
                 "[不正解です。正しくは 6 です。範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 "
@@ -154,15 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                        }()},
         // Asked before the hash value is shown, with the key's code; the feedback shows the
         // search's own arithmetic.
-        PredictionCase{"HashRight",
-                       HashSearch,
-                       "G",
-                       {7},
-                       "clear #1 k ask:「G」の文字コードは 71 です。" + kHashRule +
-                           "@1 answer:7 predicted:7=7 ?7"
-                           " [正解です。(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。]"
-                           " [ハッシュ値は 7 です。確認したらOKを押して下さい。] ?7 R7"
-                           " [7 番目に存在] scored:1/1 [予想 1 回中 1 回正解]"},
+        PredictionCase{
+            "HashRight",
+            HashSearch,
+            "G",
+            {7},
+            "clear #1 k ask:「G」の文字コードは 71 です。" + kHashRule +
+                "@1 answer:7 predicted:7=7 ?7"
+                " [正解です。(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。]"
+                " [ハッシュ値は 7 です。確認したらOKを押して下さい。] ?7 R7"
+                " [7 番目に存在] scored:1/1 [予想 1 回中 1 回正解]"},
         PredictionCase{"HashSkipped",
                        HashSearch,
                        "G",
@@ -205,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                                const std::string n = std::to_string(i);
                                log += " #" + n + " R" + n + " ?" + n + " ";
                                if (i == 27) {
-                                   log += "predicted:27=27 [正解です。「a」は表に無いので、"
-                                          "番兵を置いたアドレス 27 で止まります。] ";
+                                   log +=
+                                       "predicted:27=27 [正解です。「a」は表に無いので、"
+                                       "番兵を置いたアドレス 27 で止まります。] ";
                                }
                                log += kStep + " W" + n + " ?" + n;
                            }
@@ -265,9 +269,11 @@ TEST(ReadAddress, TakesExactlyTheNumberShown) {
         {"7", 7, ""},
         {"27", 27, ""},
         {"07", 7, ""},
-        {"\xEF\xBC\x97", 7, ""},                             // ７
-        {"\xEF\xBC\x92\xEF\xBC\x97", 27, ""},                 // ２７
-        {"\xE3\x80\x80" "3 ", 3, ""},                         // an ideographic blank first
+        {"\xEF\xBC\x97", 7, ""},               // ７
+        {"\xEF\xBC\x92\xEF\xBC\x97", 27, ""},  // ２７
+        {"\xE3\x80\x80"
+         "3 ",
+         3, ""},  // an ideographic blank first
         {"", std::nullopt, again},
         {" \xE3\x80\x80", std::nullopt, again},
         {"0", std::nullopt, "0 というアドレスはありません。" + again},
@@ -280,7 +286,9 @@ TEST(ReadAddress, TakesExactlyTheNumberShown) {
         {"1e9", std::nullopt, "「1e9」は整数ではありません。" + again},
         {"1 2", std::nullopt, "「1 2」は整数ではありません。" + again},
         {"-", std::nullopt, "「-」は整数ではありません。" + again},
-        {"\xE2\x80\xAE" "5", std::nullopt, "「U+202E5」は整数ではありません。" + again},
+        {"\xE2\x80\xAE"
+         "5",
+         std::nullopt, "「U+202E5」は整数ではありません。" + again},
     };
     for (const auto& c : cases) {
         const AddressAnswer answer = ReadAddress(c.typed);

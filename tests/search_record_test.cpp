@@ -15,8 +15,8 @@
 #include "hash_search.h"
 #include "key_code.h"
 #include "linear_search.h"
-#include "recording_display.h"
 #include "predictor.h"
+#include "recording_display.h"
 #include "search_record.h"
 #include "text_style.h"
 
@@ -105,21 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
                     "3 番目に存在( 3 回で探索しました)"}},
         // A key that is no capital letter: the codes say why one is smaller.
-        RecordCase{"BinaryForALowerCaseLetter",
-                   BinarySearch,
-                   "a",
-                   {"２分探索法　探索文字「a」",
-                    "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「a」(97) より小さいので、範囲を "
-                    "14〜26 に狭めます。",
-                    "2回目: 範囲 14〜26 の中央 20「T」。「T」(84) は「a」(97) より小さいので、範囲を "
-                    "21〜26 に狭めます。",
-                    "3回目: 範囲 21〜26 の中央 23「W」。「W」(87) は「a」(97) より小さいので、範囲を "
-                    "24〜26 に狭めます。",
-                    "4回目: 範囲 24〜26 の中央 25「Y」。「Y」(89) は「a」(97) より小さいので、範囲を "
-                    "26〜26 に狭めます。",
-                    "5回目: 範囲 26〜26 の中央 26「Z」。「Z」(90) は「a」(97) より小さいので、"
-                    "調べる範囲がなくなりました。",
-                    "該当無し"}},
+        RecordCase{
+            "BinaryForALowerCaseLetter",
+            BinarySearch,
+            "a",
+            {"２分探索法　探索文字「a」",
+             "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「a」(97) より小さいので、範囲を "
+             "14〜26 に狭めます。",
+             "2回目: 範囲 14〜26 の中央 20「T」。「T」(84) は「a」(97) より小さいので、範囲を "
+             "21〜26 に狭めます。",
+             "3回目: 範囲 21〜26 の中央 23「W」。「W」(87) は「a」(97) より小さいので、範囲を "
+             "24〜26 に狭めます。",
+             "4回目: 範囲 24〜26 の中央 25「Y」。「Y」(89) は「a」(97) より小さいので、範囲を "
+             "26〜26 に狭めます。",
+             "5回目: 範囲 26〜26 の中央 26「Z」。「Z」(90) は「a」(97) より小さいので、"
+             "調べる範囲がなくなりました。",
+             "該当無し"}},
         RecordCase{"BinaryForTheEmptyKey",
                    BinarySearch,
                    "",
@@ -261,22 +262,21 @@ TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRowAndTheScoreAfterT
     RecordPredicted(BinarySearch, "C", {13, 5, std::nullopt}, record);
     RecordPredicted(LinearSearch, "B", {3}, record);
 
-    EXPECT_EQ(
-        Texts(record),
-        (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
-               "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
-               "に狭めます。",
-               "予想: 5。不正解です。正しくは 6 です。",
-               "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 "
-               "に狭めます。",
-               "予想: わからない。正しくは 3 です。",
-               "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
-               "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解",
-               "線形探索法　探索文字「B」", "アドレス 27 に番兵として「B」を置きます。",
-               "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
-               "2回目: アドレス 2 の「B」は「B」と一致しました。",
-               "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)",
-               "予想 1 回中 0 回正解"}));
+    EXPECT_EQ(Texts(record),
+              (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
+                     "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
+                     "に狭めます。",
+                     "予想: 5。不正解です。正しくは 6 です。",
+                     "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 "
+                     "に狭めます。",
+                     "予想: わからない。正しくは 3 です。",
+                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
+                     "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解",
+                     "線形探索法　探索文字「B」", "アドレス 27 に番兵として「B」を置きます。",
+                     "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
+                     "2回目: アドレス 2 の「B」は「B」と一致しました。",
+                     "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)",
+                     "予想 1 回中 0 回正解"}));
     EXPECT_EQ(record.Lines()[1].kind, RecordLine::Kind::Prediction);
     EXPECT_EQ(record.Lines()[8].kind, RecordLine::Kind::Score);
 
@@ -385,19 +385,21 @@ TEST(SearchRecord, KeysOneCannotSeeAreWrittenAsCodePoints) {
         std::string quoted;
     } cases[] = {
         {"A", "「A」"},
-        {"\xE2\x80\x8B", "「U+200B」"},                // zero width space
-        {"\xE2\x80\xAE", "「U+202E」"},                // right-to-left override
-        {"\xE2\x81\xA6", "「U+2066」"},                // left-to-right isolate
-        {"\xE2\x80\x8F", "「U+200F」"},                // right-to-left mark
-        {"\xEF\xBB\xBF", "「U+FEFF」"},                // zero width no-break space
-        {"\xC2\xAD", "「U+00AD」"},                     // soft hyphen
+        {"\xE2\x80\x8B", "「U+200B」"},  // zero width space
+        {"\xE2\x80\xAE", "「U+202E」"},  // right-to-left override
+        {"\xE2\x81\xA6", "「U+2066」"},  // left-to-right isolate
+        {"\xE2\x80\x8F", "「U+200F」"},  // right-to-left mark
+        {"\xEF\xBB\xBF", "「U+FEFF」"},  // zero width no-break space
+        {"\xC2\xAD", "「U+00AD」"},      // soft hyphen
         {" ", "「U+0020」"},
-        {"\xE3\x80\x80", "「U+3000」"},                // ideographic blank
-        {"A B", "「A B」"},                              // a blank between letters shows
-        {"\xE2\x80\x8B ", "「U+200BU+0020」"},           // nothing to see but a blank
-        {"\xE2\x80\xA8", "「U+2028」"},                // line separator
-        {"\xF3\xA0\x80\x81", "「U+E0001」"},           // language tag
-        {"\xE2\x80\xAE" "AB", "「U+202EAB」"},
+        {"\xE3\x80\x80", "「U+3000」"},         // ideographic blank
+        {"A B", "「A B」"},                     // a blank between letters shows
+        {"\xE2\x80\x8B ", "「U+200BU+0020」"},  // nothing to see but a blank
+        {"\xE2\x80\xA8", "「U+2028」"},         // line separator
+        {"\xF3\xA0\x80\x81", "「U+E0001」"},    // language tag
+        {"\xE2\x80\xAE"
+         "AB",
+         "「U+202EAB」"},
         {"\xD7\x90", "「\xE2\x81\xA8\xD7\x90\xE2\x81\xA9」"},  // א, isolated
         {"\xFF", "「\\xFF」"},
     };
@@ -598,7 +600,8 @@ private:
 
     void ExpectHashLines(std::int16_t code, std::size_t at) {
         const auto code16 = static_cast<std::uint16_t>(code);
-        std::string codeLine = "シフトJISの文字コード: " + quoted_ + "は " + std::to_string(code16) + " (0x" +
+        std::string codeLine = "シフトJISの文字コード: " + quoted_ + "は " +
+                               std::to_string(code16) + " (0x" +
                                Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
         if (code < 0) {
             codeLine += "符号付き 16 ビットでは " + std::to_string(code) + "。";
@@ -606,11 +609,11 @@ private:
         // C++ drops the fraction toward zero and keeps the dividend's sign, as the search does.
         const int sum = code + 13;
         const int remainder = sum % 26;
-        const std::string hashLine = "ハッシュ値: (" + std::to_string(code) + " + 13) = " +
-                                     std::to_string(sum) + "、26 で割ると商 " +
-                                     std::to_string(sum / 26) + "、余り " + std::to_string(remainder) +
-                                     (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") +
-                                     "、それに 1 を足して " + std::to_string(remainder + 1) + "。";
+        const std::string hashLine =
+            "ハッシュ値: (" + std::to_string(code) + " + 13) = " + std::to_string(sum) +
+            "、26 で割ると商 " + std::to_string(sum / 26) + "、余り " + std::to_string(remainder) +
+            (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") + "、それに 1 を足して " +
+            std::to_string(remainder + 1) + "。";
         Expect(record_.Lines().at(at).text == codeLine, "code line");
         Expect(record_.Lines().at(at + 1).text == hashLine, "hash line");
     }
