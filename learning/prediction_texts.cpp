@@ -1,21 +1,70 @@
 #include "prediction_texts.h"
 
+#include "hash_search.h"
 #include "messages.h"
+#include "storage_table.h"
+#include "text_style.h"
 
 namespace quorvane::prediction_texts {
 
 using messages::Decimal;
+using text_style::Quoted;
 
-std::string_view Question(SearchMethod method) {
+std::string Question(SearchMethod method, std::string_view key, std::optional<int> code) {
     switch (method) {
         case SearchMethod::Binary:
-            return kPredictMiddle;
+            return std::string(kPredictMiddle);
         case SearchMethod::Hash:
-            return kPredictHash;
+            return text_style::QuotedFirstCharacter(key) + "の文字コードは " +
+                   Decimal(code.value_or(0)) + " です。ハッシュ値は (文字コード + " +
+                   Decimal(kHashOffset) + ") を " + Decimal(kHashModulus) +
+                   " で割った余りに 1 を足した数です。調べるアドレスは？";
         case SearchMethod::Linear:
             break;
     }
-    return kPredictStop;
+    return std::string(kPredictStop);
+}
+
+std::string CueDescription(int address) {
+    return "アドレス " + Decimal(address);
+}
+
+std::string TypeAnAddress() {
+    return Decimal(kFirstAddress) + "〜" + Decimal(kSentinelAddress) +
+           " のアドレスを入力して下さい。";
+}
+
+std::string NotANumber(std::string_view typed) {
+    return Quoted(typed) + "は整数ではありません。" + TypeAnAddress();
+}
+
+std::string NotAnAddress(std::string_view number) {
+    return std::string(number) + " というアドレスはありません。" + TypeAnAddress();
+}
+
+std::string MiddleExplanation(AddressRange range, int middle) {
+    const int sum = range.low + range.high;
+    std::string text = "範囲 " + Decimal(range.low) + "〜" + Decimal(range.high) + " の中央は (" +
+                       Decimal(range.low) + " + " + Decimal(range.high) + ") ÷ 2 = ";
+    if (sum % 2 != 0) {
+        // The exact half, then the middle the search takes.
+        text += Decimal(sum / 2) + ".5 の小数点以下を切り捨てて ";
+    }
+    return text + Decimal(middle) + " です。";
+}
+
+std::string HashExplanation(const HashArithmetic& arithmetic) {
+    return "(" + Decimal(arithmetic.code) + " + " + Decimal(kHashOffset) + ") を " +
+           Decimal(kHashModulus) + " で割った余りは " + Decimal(arithmetic.remainder) +
+           "、それに 1 を足して " + Decimal(arithmetic.hash) + " です。";
+}
+
+std::string StopExplanation(std::string_view key, int address) {
+    if (address == kSentinelAddress) {
+        return Quoted(key) + "は表に無いので、番兵を置いたアドレス " + Decimal(address) +
+               " で止まります。";
+    }
+    return Quoted(key) + "はアドレス " + Decimal(address) + " にあるので、そこで止まります。";
 }
 
 std::string Correction(int answer) {
@@ -26,8 +75,20 @@ std::string Wrong(int answer) {
     return std::string(kWrong) + Correction(answer);
 }
 
+std::string Feedback(const PredictionOutcome& outcome, std::string_view explanation) {
+    std::string verdict;
+    if (outcome.predicted) {
+        verdict = outcome.Right() ? std::string(kRight) : Wrong(outcome.answer);
+    }
+    return verdict.append(explanation);
+}
+
 std::string Score(int asked, int right) {
     return "予想 " + Decimal(asked) + " 回中 " + Decimal(right) + " 回正解";
+}
+
+std::string RunningScore(int asked, int right) {
+    return "予想 通算 " + Decimal(asked) + " 回中 " + Decimal(right) + " 回正解";
 }
 
 }  // namespace quorvane::prediction_texts

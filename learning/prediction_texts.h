@@ -1,8 +1,11 @@
 #pragma once
 
-// Every text of the prediction mode: the questions, the feedback and the score, as the 予想
-// window, the prompts and the record show them.
+// Every text of the prediction mode: the questions, the feedback with its explanation and the
+// score, as the 予想 window, the prompts and the record show them; the 予想 window's own words;
+// the words beside the table that show, besides the colours, what a search shows.
+// Written as text_style.h says.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,20 +14,60 @@
 namespace quorvane::prediction_texts {
 
 inline constexpr std::string_view kPredictMiddle = "次に調べる中央のアドレスは？";
-inline constexpr std::string_view kPredictHash = "ハッシュ値（調べるアドレス）は？";
-inline constexpr std::string_view kPredictStop = "何番目のアドレスで止まりますか？";
+inline constexpr std::string_view kPredictStop = "どのアドレスで止まりますか？";
 inline constexpr std::string_view kRight = "正解です。";
 inline constexpr std::string_view kWrong = "不正解です。";
 // The answer of a learner who skips the question.
 inline constexpr std::string_view kDontKnow = "わからない";
 
-// The question a search's predictions ask.
-std::string_view Question(SearchMethod method);
+// The 予想 window.
+inline constexpr std::string_view kCaption = "予想";
+inline constexpr std::string_view kDecide = "決定";
+inline constexpr std::string_view kHint = "表のアドレスか文字をクリックしても決定できます。";
+inline constexpr std::string_view kSkipDescription = "予想しないで進みます";
+
+// The words beside the table (学習 > 色以外でも示す), and the menu item.
+inline constexpr std::string_view kCuesItem = "色以外でも示す";
+inline constexpr std::string_view kCueLow = "下限";
+inline constexpr std::string_view kCueHigh = "上限";
+inline constexpr std::string_view kCueMiddle = "中央";
+inline constexpr std::string_view kCueProbed = "調べる";
+inline constexpr std::string_view kCueSentinel = "番兵";
+inline constexpr std::string_view kCueHashed = "ハッシュ値";
+// What a screen reader says of a word beside the table after it: 「アドレス 13」.
+std::string CueDescription(int address);
+
+// Why the 予想 window takes no answer from what was typed.
+// 「1〜27 のアドレスを入力して下さい。」
+std::string TypeAnAddress();
+// 「「2.5」は整数ではありません。1〜27 のアドレスを入力して下さい。」
+std::string NotANumber(std::string_view typed);
+// 「28 というアドレスはありません。1〜27 のアドレスを入力して下さい。」
+std::string NotAnAddress(std::string_view number);
+
+// The question a prediction asks: for the hash search, with the key's code and how the address
+// follows from it (「「G」の文字コードは 71 です。ハッシュ値は … 調べるアドレスは？」).
+std::string Question(SearchMethod method, std::string_view key, std::optional<int> code);
+
+// Why the answer is what it is.
+// 「範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。」
+std::string MiddleExplanation(AddressRange range, int middle);
+// 「(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。」
+std::string HashExplanation(const HashArithmetic& arithmetic);
+// 「「B」はアドレス 2 にあるので、そこで止まります。」, or for the sentinel's address
+// 「「a」は表に無いので、番兵を置いたアドレス 27 で止まります。」
+std::string StopExplanation(std::string_view key, int address);
+
 // 「正しくは 6 です。」
 std::string Correction(int answer);
 // 「不正解です。正しくは 6 です。」
 std::string Wrong(int answer);
+// The feedback: 「正解です。」 or 「不正解です。正しくは 6 です。」 followed by the explanation, or
+// the explanation alone when the question was skipped.
+std::string Feedback(const PredictionOutcome& outcome, std::string_view explanation);
 // 「予想 3 回中 1 回正解」
 std::string Score(int asked, int right);
+// 「予想 通算 12 回中 7 回正解」
+std::string RunningScore(int asked, int right);
 
 }  // namespace quorvane::prediction_texts

@@ -6,9 +6,13 @@
 // prediction is due, it asks the learner through a PredictionAsker (the 予想 window and a
 // prompt on screen, scripted answers in the tests) and judges the answer at once, or, for the
 // linear search, when the scan stops. The outcome goes to whoever keeps track of outcomes (the
-// record) before the feedback; after the search, the learner is told the score.
+// record) at once. The feedback, with why the answer is what it is, waits until the search
+// shows the answer: the binary search's middle red, the hash search's address computed, the
+// linear scan's stopping address red. The explanation's figures are the ones the search told.
+// After the search, the score goes to the keeper of outcomes, then to the learner.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "search_observer.h"
@@ -41,16 +45,23 @@ public:
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void PredictionDue(const PredictionPoint& point) override;
+    void HashComputed(const HashArithmetic& arithmetic) override;
+    void Probed(const Probe& probe) override;
     void ScanStopped(int address) override;
     void SearchFinished() override;
 
 private:
     void Judge(const PredictionOutcome& outcome);
+    void GiveFeedback(std::string_view explanation);
 
     PredictionAsker& asker_;
     SearchObserver& outcomes_;
-    // A prediction whose answer the search does not know yet.
+    std::string key_;
+    // The prediction whose feedback is still to come, and the point it was asked at; its answer
+    // is 0 while the search does not know it yet.
     std::optional<PredictionOutcome> pending_;
+    PredictionPoint point_;
+    std::optional<HashArithmetic> arithmetic_;
     int asked_ = 0;
     int right_ = 0;
 };

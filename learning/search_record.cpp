@@ -1,54 +1,22 @@
 #include "search_record.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "hash_search.h"
 #include "messages.h"
 #include "prediction_texts.h"
 #include "search_methods.h"
 #include "storage_table.h"
+#include "text_style.h"
 #include "utf8.h"
 
 namespace quorvane {
 namespace {
 
 using messages::Decimal;
-
-// Characters that would break or blank a line: control characters and the line separators.
-bool BreaksLine(char32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
-}
-
-std::string Hex(unsigned value, int digits) {
-    std::array<char, 16> buffer{};
-    const int written = std::snprintf(buffer.data(), buffer.size(), "%0*X", digits, value);
-    return {buffer.data(), static_cast<std::size_t>(std::max(written, 0))};
-}
-
-// Text as a line can show it: well-formed characters as they are, a character that would break
-// the line as its code point ("U+000A"), and a byte of malformed UTF-8 as its value ("\xFF").
-std::string Shown(std::string_view text) {
-    std::string shown;
-    while (!text.empty()) {
-        const Utf8Character character = FirstCharacter(text);
-        if (!character.code) {
-            shown += "\\x" + Hex(static_cast<unsigned char>(text.front()), 2);
-        } else if (BreaksLine(*character.code)) {
-            shown += "U+" + Hex(*character.code, 4);
-        } else {
-            shown.append(text.substr(0, character.length));
-        }
-        text.remove_prefix(character.length);
-    }
-    return shown;
-}
-
-// A letter or key in corner brackets: 「C」; nothing at all as （空）.
-std::string Quoted(std::string_view text) {
-    return text.empty() ? std::string("（空）") : "「" + Shown(text) + "」";
-}
+using text_style::Hex;
+using text_style::Quoted;
+using text_style::Shown;
 
 // The key as the subject or object of a sentence.
 std::string KeyWords(std::string_view key) {
@@ -78,9 +46,9 @@ std::string CodedCharacter(std::string_view key) {
     return length < key.size() ? "最初の文字" + Quoted(key.substr(0, length)) : Quoted(key);
 }
 
-// 「文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。」
+// 「シフトJISの文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。」
 std::string CodeLine(std::string_view key, std::int16_t code) {
-    std::string line = "文字コード: " + CodedCharacter(key);
+    std::string line = "シフトJISの文字コード: " + CodedCharacter(key);
     const auto code16 = static_cast<std::uint16_t>(code);
     line += "は " + Decimal(code16) + " (0x" + Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
     if (code < 0) {
@@ -89,10 +57,12 @@ std::string CodeLine(std::string_view key, std::int16_t code) {
     return line;
 }
 
-// 「ハッシュ値: (-32096 + 13) を 26 で割った余り -25、それに 1 を足して -24。」
+// Every figure of the search's own sums: 「ハッシュ値: (-32096 + 13) = -32083、26 で割ると商
+// -1233、余り -25（余りは割られる数と同じ符号）、それに 1 を足して -24。」
 std::string HashLine(const HashArithmetic& a) {
     std::string line = "ハッシュ値: (" + SignedDecimal(a.code) + " + " + Decimal(kHashOffset) +
-                       ") を " + Decimal(kHashModulus) + " で割った余り " +
+                       ") = " + SignedDecimal(a.sum) + "、" + Decimal(kHashModulus) +
+                       " で割ると商 " + SignedDecimal(a.quotient) + "、余り " +
                        SignedDecimal(a.remainder);
     if (a.remainder < 0) {
         line += "（余りは割られる数と同じ符号）";
@@ -134,6 +104,38 @@ std::string NoAddressDecision(NoAddress reason, std::optional<int> hash) {
     return "ハッシュ値 " + (hash ? SignedDecimal(*hash) : std::string("?")) + " は範囲外";
 }
 
+// Whether letters and keys compare as the alphabet's order: the key is one of "A" to "Z".
+bool IsCapitalLetter(std::string_view key) {
+    return key.size() == 1 && key.front() >= 'A' && key.front() <= 'Z';
+}
+
+// The character codes by which a text compares (UTF-8 compares in the order of code points),
+// in decimal: "(77)", "(65 66)" for two characters; empty where the text has a byte that is no
+// character.
+std::string CodesOf(std::string_view text) {
+    std::string codes;
+    while (!text.empty()) {
+        const Utf8Character character = FirstCharacter(text);
+        if (!character.code) {
+            return {};
+        }
+        codes += (codes.empty() ? "(" : " ") + Decimal(static_cast<int>(*character.code));
+        text.remove_prefix(character.length);
+    }
+    return codes.empty() ? codes : codes + ")";
+}
+
+// 「「M」は「C」」, or with the codes that decide the order where the key is no capital letter:
+// 「「M」(77) は「a」(97) 」.
+std::string OrderedPair(std::string_view letter, std::string_view key) {
+    const std::string letterCodes = CodesOf(letter);
+    const std::string keyCodes = CodesOf(key);
+    if (IsCapitalLetter(key) || letterCodes.empty() || keyCodes.empty()) {
+        return Quoted(letter) + "は" + KeyWords(key);
+    }
+    return Quoted(letter) + letterCodes + " は" + Quoted(key) + keyCodes + " ";
+}
+
 // What the probe's comparison means for the search, as a sentence.
 std::string ProbeLine(const Probe& p, std::string_view key) {
     std::string line = Decimal(p.number) + "回目: ";
@@ -155,7 +157,8 @@ std::string ProbeLine(const Probe& p, std::string_view key) {
             if (p.comparison == Comparison::Equal) {
                 return line + is + "と一致しました。";
             }
-            line += is + (p.comparison == Comparison::LetterGreater ? "より大きい" : "より小さい");
+            line += OrderedPair(p.letter, key) +
+                    (p.comparison == Comparison::LetterGreater ? "より大きい" : "より小さい");
             return line + (p.next.low <= p.next.high
                                ? "ので、範囲を " + Range(p.next) + " に狭めます。"
                                : "ので、調べる範囲がなくなりました。");
@@ -236,6 +239,10 @@ SearchRecord::Search* SearchRecord::Current() {
     return open_ && !searches_.empty() ? &searches_.back() : nullptr;
 }
 
+std::string SearchRecord::RunningScore() const {
+    return prediction_texts::RunningScore(total_.asked, total_.right);
+}
+
 std::string SearchRecord::Text() const {
     std::string text;
     for (const RecordLine& line : lines_) {
@@ -265,6 +272,9 @@ std::string SearchRecord::Csv() const {
                         prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
                         search.result});
         }
+        if (!search.score.empty()) {
+            csv += CsvRow({method, key, "", "", "", "", "", "", search.score, search.result});
+        }
     }
     return csv;
 }
@@ -272,6 +282,7 @@ std::string SearchRecord::Csv() const {
 void SearchRecord::Clear() {
     lines_.clear();
     searches_.clear();
+    total_ = {};
     open_ = false;
     if (changed_) {
         changed_();
@@ -279,7 +290,7 @@ void SearchRecord::Clear() {
 }
 
 void SearchRecord::SearchStarted(SearchMethod method, std::string_view key) {
-    searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}});
+    searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}, {}});
     open_ = true;
     Add(RecordLine::Kind::Heading, Heading(method, key));
     if (method == SearchMethod::Linear) {
@@ -291,6 +302,17 @@ void SearchRecord::Predicted(const PredictionOutcome& outcome) {
     if (Search* search = Current()) {
         search->predictions.push_back(outcome);
         Add(RecordLine::Kind::Prediction, PredictionLine(outcome));
+    }
+}
+
+void SearchRecord::Scored(const PredictionScore& score) {
+    // The search is over by now; a clear since has left nothing to score.
+    if (!searches_.empty()) {
+        Search* search = &searches_.back();
+        search->score = prediction_texts::Score(score.asked, score.right);
+        total_.asked += score.asked;
+        total_.right += score.right;
+        Add(RecordLine::Kind::Score, search->score);
     }
 }
 

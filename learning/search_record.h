@@ -3,7 +3,8 @@
 // The record of the searches in words: it listens to every search run on the main window and
 // writes each step as a short Japanese line (a heading per search, one line per probe with its
 // decision, the hash arithmetic, the reason for a key without an address, one line per
-// prediction, and the result exactly as its prompt says it), and keeps one CSV row per probe.
+// prediction, the result exactly as its prompt says it, and the score of the predictions), and
+// keeps one CSV row per probe.
 // The lines come from the searches' own events, told before each step's prompt, so a window
 // that shows them shows every step while the learner looks at it. Qt-free; the record window
 // only shows what is here.
@@ -25,6 +26,7 @@ struct RecordLine {
         Step,        // what the search did and why
         Prediction,  // a prediction and how it turned out
         Result,      // the search's result, as its prompt says it
+        Score,       // the search's predictions counted, as the score prompt says it
     };
     Kind kind = Kind::Step;
     std::string text;
@@ -43,12 +45,16 @@ public:
     [[nodiscard]] std::string Text() const;
     // A header row, then one row per probe (method, key, probe, address, letter, low, high,
     // decision, prediction, result), the result repeated on every row of its search; a search
-    // that probes nothing has one row with the address empty. Rows end in CR LF.
+    // that probes nothing has one row with the address empty; a search with predictions ends in
+    // a row with its score in the prediction column. Rows end in CR LF.
     [[nodiscard]] std::string Csv() const;
+    // The predictions counted since start-up or the last clear: 「予想 通算 5 回中 3 回正解」.
+    [[nodiscard]] std::string RunningScore() const;
     void Clear();
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void Predicted(const PredictionOutcome& outcome) override;
+    void Scored(const PredictionScore& score) override;
     void HashComputed(const HashArithmetic& arithmetic) override;
     void NoAddressFound(NoAddress reason) override;
     void Probed(const Probe& probe) override;
@@ -71,6 +77,7 @@ private:
         std::vector<Row> rows;
         std::vector<PredictionOutcome> predictions;
         std::string result;
+        std::string score;
     };
 
     void Add(RecordLine::Kind kind, std::string text);
@@ -79,6 +86,7 @@ private:
 
     std::vector<RecordLine> lines_;
     std::vector<Search> searches_;
+    PredictionScore total_;
     bool open_ = false;
     std::function<void()> changed_;
 };

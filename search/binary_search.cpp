@@ -39,7 +39,7 @@ void BinarySearch(SearchDisplay& display) {
         display.SetAddressColor(range.low, CellColor::Green);
         display.SetAddressColor(range.high, CellColor::Green);
         if (SearchObserver* observer = report.Observer(); observer != nullptr) {
-            observer->PredictionDue({SearchMethod::Binary, count, range, mid});
+            observer->PredictionDue({SearchMethod::Binary, count, range, mid, {}});
         }
         display.SetAddressColor(mid, CellColor::Red);
         report.Probed(count, mid, range,

@@ -11,8 +11,10 @@ namespace quorvane {
 
 HashArithmetic HashOf(std::int16_t code) {
     const int sum = code + kHashOffset;
+    // C++ division drops the fraction toward zero, so the remainder keeps the sum's sign.
+    const int quotient = sum / kHashModulus;
     const int remainder = sum % kHashModulus;
-    return {code, sum, remainder, remainder + 1};
+    return {code, sum, quotient, remainder, remainder + 1};
 }
 
 std::int16_t HashAddress(std::int16_t code) {
@@ -48,8 +50,11 @@ std::optional<int> HashedAddress(const std::string& key, SearchObserver* observe
     }
     if (observer != nullptr) {
         // Asked before the hash is told, so that the learner can work it out first.
-        observer->PredictionDue(
-            {SearchMethod::Hash, 1, {kFirstAddress, kSentinelAddress}, arithmetic.hash});
+        observer->PredictionDue({SearchMethod::Hash,
+                                 1,
+                                 {kFirstAddress, kSentinelAddress},
+                                 arithmetic.hash,
+                                 arithmetic.code});
         observer->HashComputed(arithmetic);
     }
     return arithmetic.hash;

@@ -14,14 +14,17 @@ void LinearSearch(SearchDisplay& display) {
     if (SearchObserver* observer = report.Observer(); observer != nullptr) {
         // Where the scan stops is known only when it stops.
         observer->PredictionDue(
-            {SearchMethod::Linear, 1, {kFirstAddress, kSentinelAddress}, std::nullopt});
+            {SearchMethod::Linear, 1, {kFirstAddress, kSentinelAddress}, std::nullopt, {}});
     }
 
     int address = kFirstAddress;
     while (true) {
         display.SetProbeCount(messages::Decimal(address));
         display.SetAddressColor(address, CellColor::Red);
-        report.Probed(address, address);
+        if (report.Probed(address, address) == Comparison::Equal) {
+            // The letter is the key: the scan stops here, as the check below will find.
+            report.Observer()->ScanStopped(address);
+        }
         display.Prompt(messages::kStepPause);
         display.SetAddressColor(address, CellColor::White);
         // The sentinel row holds the key, so the scan stops there at the latest. Should the
@@ -35,9 +38,6 @@ void LinearSearch(SearchDisplay& display) {
     const bool found = address != kSentinelAddress;
     if (found) {
         display.SetAddressColor(address, CellColor::Red);
-    }
-    if (SearchObserver* observer = report.Observer(); observer != nullptr) {
-        observer->ScanStopped(address);
     }
     // One probe per address.
     report.ShowResult(found ? messages::Found(address, address) : std::string(messages::kNotFound));

@@ -12,16 +12,18 @@ SearchReport::SearchReport(SearchDisplay& display, SearchMethod method)
     }
 }
 
-void SearchReport::Probed(int number, int address, AddressRange range,
-                          const std::function<AddressRange(Comparison)>& narrow) {
+std::optional<Comparison> SearchReport::Probed(
+    int number, int address, AddressRange range,
+    const std::function<AddressRange(Comparison)>& narrow) {
     if (observer_ == nullptr) {
-        return;
+        return std::nullopt;
     }
     // Read ahead for the observer: the letter cannot change while the prompt waits.
     std::string letter = display_.GetLetter(address);
     const Comparison comparison = Compare(letter, key_);
     observer_->Probed({method_, number, address, std::move(letter), comparison, range,
                        narrow ? narrow(comparison) : AddressRange{}});
+    return comparison;
 }
 
 void SearchReport::ShowResult(std::string_view text) {

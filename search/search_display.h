@@ -22,6 +22,7 @@
 // UTF-8 is plain byte order.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,9 +65,10 @@ public:
     [[nodiscard]] SearchObserver* Observer() const { return observer_; }
 
     // An address is looked at; told before its pause. For the binary search, `range` is the
-    // range the probe halves and `narrow` what remains of it after a comparison.
-    void Probed(int number, int address, AddressRange range = {},
-                const std::function<AddressRange(Comparison)>& narrow = {});
+    // range the probe halves and `narrow` what remains of it after a comparison. Returns how the
+    // letter compared with the key, as told; empty where nobody listens.
+    std::optional<Comparison> Probed(int number, int address, AddressRange range = {},
+                                     const std::function<AddressRange(Comparison)>& narrow = {});
     // Tells the result, then shows it.
     void ShowResult(std::string_view text);
     // Tells that the search is over.

@@ -25,6 +25,9 @@ void ObserverList::PredictionDue(const PredictionPoint& point) {
 void ObserverList::Predicted(const PredictionOutcome& outcome) {
     TellAll([&](SearchObserver& o) { o.Predicted(outcome); });
 }
+void ObserverList::Scored(const PredictionScore& score) {
+    TellAll([&](SearchObserver& o) { o.Scored(score); });
+}
 void ObserverList::HashComputed(const HashArithmetic& arithmetic) {
     TellAll([&](SearchObserver& o) { o.HashComputed(arithmetic); });
 }

@@ -48,7 +48,8 @@ struct Probe {
 struct HashArithmetic {
     std::int16_t code = 0;  // the key's code page 932 code, read as a signed 16-bit number
     int sum = 0;            // code + 13
-    int remainder = 0;      // sum mod 26, taking the sign of the dividend
+    int quotient = 0;       // sum / 26, the fraction dropped toward zero (C++ division)
+    int remainder = 0;      // sum - quotient * 26: it takes the sign of the dividend
     int hash = 0;           // remainder + 1
 };
 
@@ -68,6 +69,15 @@ struct PredictionPoint {
     // The address the search is about to look at; empty where the search does not know it yet
     // (where a linear scan will stop), told later by ScanStopped.
     std::optional<int> answer;
+    // What the learner is given to work the answer out besides the range: the hash search's
+    // key code, as HashComputed will tell it.
+    std::optional<std::int16_t> code;
+};
+
+// A search's predictions, counted. Told by the prediction mode once the search is over.
+struct PredictionScore {
+    int asked = 0;
+    int right = 0;
 };
 
 // A prediction and how it turned out. Told by the prediction mode, not by a search.
@@ -89,13 +99,16 @@ public:
     virtual void PredictionDue(const PredictionPoint& /*point*/) {}
     // A prediction was judged.
     virtual void Predicted(const PredictionOutcome& /*outcome*/) {}
+    // The predictions of the search just finished were counted; told after SearchFinished.
+    virtual void Scored(const PredictionScore& /*score*/) {}
     // The hash search computed an address from the key's code.
     virtual void HashComputed(const HashArithmetic& /*arithmetic*/) {}
     // The hash search has no address to look at.
     virtual void NoAddressFound(NoAddress /*reason*/) {}
     // An address is looked at; told before its pause.
     virtual void Probed(const Probe& /*probe*/) {}
-    // The linear scan stopped at this address (27: the sentinel); the found address is red.
+    // The linear scan stops at this address (27: the sentinel). Told with its last probe, after
+    // that probe's event and before its pause, while the address is red.
     virtual void ScanStopped(int /*address*/) {}
     // The search's result, as its prompt will say it; told before that prompt.
     virtual void ResultReached(std::string_view /*text*/) {}
@@ -118,6 +131,7 @@ public:
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void PredictionDue(const PredictionPoint& point) override;
     void Predicted(const PredictionOutcome& outcome) override;
+    void Scored(const PredictionScore& score) override;
     void HashComputed(const HashArithmetic& arithmetic) override;
     void NoAddressFound(NoAddress reason) override;
     void Probed(const Probe& probe) override;

@@ -85,11 +85,19 @@ def answer(app, text):
     wait_for(f"prompt {text!r} to close", closed)
 
 
+def cue(window, words):
+    """The description of the word beside the table that reads words, once it is shown."""
+    return wait_for(f"the word {words!r}", lambda: find(window, "label", words)).description
+
+
 def predict(app, window):
-    """The prediction mode: the 予想 window reads its question and is answered without a mouse."""
+    """The prediction mode: the 予想 window reads its question and is answered without a mouse;
+    the words beside the table (色以外でも示す) read as they show."""
     mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     assert mode.getState().contains(pyatspi.STATE_CHECKED), "予想モード is not checked"
+    cues = find(window, "menu item", "色以外でも示す(C)")
+    press(cues)
     press(find(window, "push button", "２分探索法"))
     dialog = wait_for("the 予想 window", lambda: next(
         (frame for frame in app if frame is not None and frame.name == "予想"), None))
@@ -98,12 +106,17 @@ def predict(app, window):
     assert address.getState().contains(pyatspi.STATE_FOCUSED), "the spin box has no focus"
     assert address.queryValue().currentValue == 1, address.queryValue().currentValue
     address.queryValue().currentValue = 13
+    assert cue(window, "下限") == "アドレス 1"
+    assert cue(window, "上限") == "アドレス 26"
+    assert find(window, "label", "中央") is None, "the answer is shown before it is given"
     press(find(dialog, "push button", "決定"))
-    answer(app, "正解です。")
+    answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。")
+    assert cue(window, "中央") == "アドレス 13"
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
     answer(app, "予想 1 回中 1 回正解")
     press(mode)
+    press(cues)
 
 
 def prompts_open(app):
@@ -159,6 +172,10 @@ def one_search_at_a_time(app, window, key):
     mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     press(button("２分探索法"))
+    explained = ["範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。",
+                 "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。",
+                 "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9.5 の小数点以下を切り捨てて 9 です。",
+                 "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。"]
     for probe in range(4):
         dialog = wait_for("the 予想 window", lambda: next(
             (frame for frame in app if frame is not None and frame.name == "予想"), None))
@@ -171,6 +188,7 @@ def one_search_at_a_time(app, window, key):
         assert dialog.getState().contains(pyatspi.STATE_MODAL), "the 予想 window is not modal"
         if probe < 3:
             press(find(dialog, "push button", "わからない"))
+            answer(app, explained[probe])
         else:
             # The last one by a click of the mouse on the address cell of row 11.
             cell = next(c for c in descendants(window)
@@ -178,7 +196,7 @@ def one_search_at_a_time(app, window, key):
             extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
                             str(extents.y + extents.height // 2), "click", "1"], check=True)
-            answer(app, "正解です。")
+            answer(app, "正解です。" + explained[probe])
         answer(app, "確認したらOKを押して下さい。")
     answer(app, "11 番目に存在( 4 回で探索しました)")
     answer(app, "予想 4 回中 1 回正解")

@@ -6,8 +6,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "address_box.h"
 #include "form1.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
@@ -113,9 +118,10 @@ protected:
 
     // Types a key and presses a search button; answers every prompt with OK and returns their
     // texts. The 予想 window is answered by a PredictionDriver the test has set up.
-    QStringList Search(const QString& key, const char* button) const {
+    QStringList Search(const QString& key, const char* button,
+                       const PromptDriver::Look& look = {}) const {
         Child<QLineEdit>(*form_, "Text1").setText(key);
-        const PromptDriver prompts;
+        const PromptDriver prompts(look);
         QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
         EXPECT_TRUE(prompts.Faults().isEmpty()) << prompts.Faults().join(", ").toStdString();
         return prompts.Texts();
@@ -125,6 +131,16 @@ protected:
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+const QString kMiddle1 =
+    QStringLiteral("範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。");
+const QString kMiddle2 =
+    QStringLiteral("範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。");
+const QString kMiddle3 = QStringLiteral("範囲 1〜5 の中央は (1 + 5) ÷ 2 = 3 です。");
+const QString kHashQuestion = QStringLiteral(
+    "「G」の文字コードは 71 です。ハッシュ値は (文字コード + 13) を 26 "
+    "で割った余りに 1 を足した数です。調べるアドレスは？");
+const QString kHashWhy =
+    QStringLiteral("(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。");
 
 TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
     QStringList looks;
@@ -147,9 +163,19 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
         },
         [&](PredictionDialog& dialog) { QTest::keyClick(&Address(dialog), Qt::Key_Escape); },
     });
-    EXPECT_EQ(Search("C", "Command2"),
-              QStringList({"正解です。", kStep, "不正解です。正しくは 6 です。", kStep, kStep,
+    // Each feedback comes once the middle is red.
+    QStringList seenAtFeedback;
+    EXPECT_EQ(Search("C", "Command2",
+                     [&](QMessageBox& box) {
+                         if (box.text() != kStep) {
+                             seenAtFeedback << Seen();
+                         }
+                     }),
+              QStringList({"正解です。" + kMiddle1, kStep,
+                           "不正解です。正しくは 6 です。" + kMiddle2, kStep, kMiddle3, kStep,
                            "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解"}));
+    EXPECT_EQ(seenAtFeedback,
+              QStringList({"1 | G1 R13 G26", "2 | G1 R6 G12", "3 | G1 R3 G5", "3 | R3", "3 | R3"}));
     EXPECT_EQ(looks,
               QStringList({"予想", "次に調べる中央のアドレスは？", "次に調べる中央のアドレスは？",
                            "1", "1-27", "決定", "わからない"}));
@@ -158,12 +184,12 @@ TEST_F(PredictionWindowTest, AsksInItsWindowAndTakesEnterEscAndTheCloseBox) {
     // The close box skips too; the hash search asks once, from address 1.
     PredictionDriver closer({[&](PredictionDialog& dialog) {
         EXPECT_EQ(Address(dialog).value(), 1);
-        EXPECT_EQ(Child<QLabel>(dialog, "question").text(), "ハッシュ値（調べるアドレス）は？");
+        EXPECT_EQ(Child<QLabel>(dialog, "question").text(), kHashQuestion);
         dialog.close();
     }});
     EXPECT_EQ(Search("G", "Command3"),
-              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在",
-                           "予想 1 回中 0 回正解"}));
+              QStringList({kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                           "7 番目に存在", "予想 1 回中 0 回正解"}));
 }
 
 // Each question comes while the counter shows the probe and the bounds are green, before the
@@ -184,10 +210,10 @@ TEST_F(PredictionWindowTest, AClickOnARowOfTheTableDecidesIt) {
             Click("Label1_4");
         },
     });
-    EXPECT_EQ(
-        Search("C", "Command2"),
-        QStringList({"正解です。", kStep, "正解です。", kStep, "不正解です。正しくは 3 です。",
-                     kStep, "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
+    EXPECT_EQ(Search("C", "Command2"),
+              QStringList({"正解です。" + kMiddle1, kStep, "正解です。" + kMiddle2, kStep,
+                           "不正解です。正しくは 3 です。" + kMiddle3, kStep,
+                           "3 番目に存在( 3 回で探索しました)", "予想 3 回中 2 回正解"}));
     EXPECT_EQ(seen, QStringList({"1 | G1 G26", "2 | G1 G12", "3 | G1 G5"}));
 }
 
@@ -215,8 +241,8 @@ TEST_F(PredictionWindowTest, NothingElseTakesInputWhileItWaits) {
         QTest::keyClick(&Address(dialog), Qt::Key_Escape);
     }});
     EXPECT_EQ(Search("G", "Command3"),
-              QStringList({"ハッシュ値は 7 です。確認したらOKを押して下さい。", "7 番目に存在",
-                           "予想 1 回中 0 回正解"}));
+              QStringList({kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                           "7 番目に存在", "予想 1 回中 0 回正解"}));
     EXPECT_TRUE(stillWaiting);
     EXPECT_EQ(form_->findChildren<QWidget*>(QStringLiteral("Form2")).size(), 0);
 }
@@ -242,13 +268,182 @@ TEST_F(PredictionWindowTest, AccessiblePressesWhileItWaitsStartNothing) {
                                  skip(dialog);
                              },
                              skip, skip, skip});
-    EXPECT_EQ(Search("K", "Command2"),
-              QStringList({kStep, kStep, kStep, kStep, "11 番目に存在( 4 回で探索しました)",
-                           "予想 4 回中 0 回正解"}));
+    // Each skipped question is explained, then its step shown.
+    EXPECT_EQ(
+        Search("K", "Command2"),
+        QStringList(
+            {"範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。", kStep,
+             "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。", kStep,
+             "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9.5 の小数点以下を切り捨てて 9 です。", kStep,
+             "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。", kStep,
+             "11 番目に存在( 4 回で探索しました)", "予想 4 回中 0 回正解"}));
     QTest::qWait(300);  // an accessible press clicks 100 ms after it is asked for
     EXPECT_EQ(driver.Asked(), 4);
     EXPECT_EQ(windows, 4);
     EXPECT_TRUE(form_->isVisible());
+}
+
+// The box judges exactly the number it shows: what shows no address stays as typed, says why,
+// and is taken neither by Enter nor by 決定 (which takes the focus from the box); full-width
+// digits from an input method count as digits.
+TEST_F(PredictionWindowTest, JudgesExactlyTheNumberShownAndSaysWhyNot) {
+    const struct {
+        QString typed;
+        QString why;
+    } refused[] = {
+        {"0", "0 というアドレスはありません。1〜27 のアドレスを入力して下さい。"},
+        {"28", "28 というアドレスはありません。1〜27 のアドレスを入力して下さい。"},
+        {"2.5", "「2.5」は整数ではありません。1〜27 のアドレスを入力して下さい。"},
+        {"1e9", "「1e9」は整数ではありません。1〜27 のアドレスを入力して下さい。"},
+    };
+    QStringList faults;
+    PredictionDriver driver({[&](PredictionDialog& dialog) {
+        AddressBox& box = static_cast<AddressBox&>(Address(dialog));
+        const QLabel& why = Child<QLabel>(dialog, "why");
+        EXPECT_TRUE(why.isHidden());
+        for (const auto& c : refused) {
+            box.selectAll();
+            Type(dialog, c.typed);
+            QTest::keyClick(&box, Qt::Key_Return);
+            QTest::mouseClick(&Child<QPushButton>(dialog, "decide"), Qt::LeftButton);
+            if (!dialog.isVisible() || box.text() != c.typed || why.isHidden() ||
+                why.text() != c.why || box.accessibleDescription() != c.why) {
+                faults << c.typed + " -> " + box.text() + " | " + why.text();
+            }
+            box.setFocus();
+        }
+        box.selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("７"));
+        QApplication::sendEvent(&box, &commit);
+        EXPECT_TRUE(why.isHidden()) << why.text().toStdString();
+        QTest::keyClick(&box, Qt::Key_Return);
+    }});
+    EXPECT_EQ(
+        Search("G", "Command3"),
+        QStringList({"正解です。" + kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
+                     "7 番目に存在", "予想 1 回中 1 回正解"}));
+    EXPECT_EQ(faults, QStringList());
+}
+
+// The score goes into the record after the result; the record shows the running total,
+// which クリア starts afresh.
+TEST_F(PredictionWindowTest, TheRecordKeepsTheRunningTotal) {
+    Child<QAction>(*form_, "sub3_1").trigger();
+    auto& record = Child<QWidget>(*form_, "RecordView");
+    const QLabel& total = Child<QLabel>(record, "lblTotal");
+    const auto& list = Child<QListWidget>(record, "lstRecord");
+    EXPECT_EQ(total.text(), "予想 通算 0 回中 0 回正解");
+
+    PredictionDriver answers({
+        [](PredictionDialog& dialog) { QTest::keyClick(&Address(dialog), Qt::Key_Escape); },
+        [&](PredictionDialog& dialog) {
+            Type(dialog, "7");
+            QTest::keyClick(&Address(dialog), Qt::Key_Return);
+        },
+    });
+    Search("B", "Command1");
+    Search("G", "Command3");
+    EXPECT_EQ(list.item(list.count() - 2)->text(), "7 番目に存在");
+    EXPECT_EQ(list.item(list.count() - 1)->text(), "予想 1 回中 1 回正解");
+    EXPECT_EQ(total.text(), "予想 通算 2 回中 1 回正解");
+
+    QTest::mouseClick(&Child<QPushButton>(record, "cmdClear"), Qt::LeftButton);
+    EXPECT_EQ(total.text(), "予想 通算 0 回中 0 回正解");
+}
+
+// 色以外でも示す: the words beside the table, "13:中央", for every label shown.
+QString Cues(const QWidget& form) {
+    QStringList cues;
+    for (int address = 1; address <= 27; ++address) {
+        const auto* label = form.findChild<QLabel*>(QStringLiteral("Cue_%1").arg(address));
+        if (label != nullptr && label->isVisible()) {
+            cues << QStringLiteral("%1:%2").arg(address).arg(label->text());
+        }
+    }
+    return cues.join(u' ');
+}
+
+// The words say what the cells show at every prompt, the middle only once it is red, and go
+// with the search; each is read by its text, fits beside its row and covers no control.
+TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
+    Child<QAction>(*form_, "sub3_4").setChecked(true);
+    QStringList cues;
+    QStringList clipped;
+    const auto look = [&](QMessageBox&) {
+        cues << Cues(*form_);
+        for (const QLabel* label : form_->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("Cue_")) && label->isVisible() &&
+                QFontMetrics(label->font()).horizontalAdvance(label->text()) >
+                    label->contentsRect().width()) {
+                clipped << label->text();
+            }
+        }
+    };
+    // Asked while only the bounds are marked; the feedback, once the middle is.
+    const auto skip = [&](PredictionDialog& dialog) {
+        cues << "asked " + Cues(*form_);
+        QTest::keyClick(&Address(dialog), Qt::Key_Escape);
+    };
+    PredictionDriver driver({skip, skip, skip});
+    Search("C", "Command2", look);
+    EXPECT_EQ(cues.mid(0, 3), QStringList({"asked 1:下限 26:上限", "1:下限 13:中央 26:上限",
+                                           "1:下限 13:中央 26:上限"}));
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    cues.clear();
+    Search("C", "Command2", look);
+    EXPECT_EQ(cues, QStringList({"1:下限 13:中央 26:上限", "1:下限 6:中央 12:上限",
+                                 "1:下限 3:中央 5:上限", ""}));
+    cues.clear();
+    Search("B", "Command2", look);
+    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", ""}));
+    cues.clear();
+    Search("B", "Command1", look);
+    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "27:番兵"}));
+    cues.clear();
+    Search("G", "Command3", look);
+    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", ""}));
+    EXPECT_EQ(Cues(*form_), "");
+    EXPECT_EQ(clipped, QStringList());
+
+    // Every label, shown or not, beside its row and clear of every other widget.
+    const auto& area = *Child(*form_, "Label5").parentWidget();
+    for (int address = 1; address <= 27; ++address) {
+        const auto& label = Child<QLabel>(*form_, QStringLiteral("Cue_%1").arg(address).toLatin1());
+        EXPECT_EQ(label.accessibleDescription(), QStringLiteral("アドレス %1").arg(address));
+        EXPECT_TRUE(area.rect().contains(label.geometry()));
+        const QWidget& letter = Child(*form_, QStringLiteral("Label2_%1").arg(address).toLatin1());
+        EXPECT_EQ(label.geometry().top(), letter.geometry().top());
+        for (const QWidget* other : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!other->objectName().startsWith(QStringLiteral("Cue_")) && other->isVisible()) {
+                EXPECT_FALSE(label.geometry().intersects(other->geometry()))
+                    << address << " covers " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// Off, the window draws exactly what it draws without the words, even after they were on.
+TEST_F(PredictionWindowTest, WordsOffLeaveThePixelsAsTheyWere) {
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    const auto shot = [this] {
+        QImage image;
+        Search("C", "Command2", [&](QMessageBox&) {
+            if (image.isNull()) {
+                image = form_->grab().toImage();
+            }
+        });
+        return image;
+    };
+    const QImage never = shot();
+    QAction& cuesItem = Child<QAction>(*form_, "sub3_4");
+    EXPECT_FALSE(cuesItem.isChecked());  // off at every start
+    cuesItem.setChecked(true);
+    const QImage on = shot();
+    cuesItem.setChecked(false);
+    const QImage offAgain = shot();
+    EXPECT_NE(on, never);
+    EXPECT_EQ(offAgain, never);
 }
 
 TEST_F(PredictionWindowTest, UncheckedAsksNothing) {

@@ -172,7 +172,8 @@ TEST(PromptPlacementTest, AMinimisedPromptOrQuestionComesBackAlone) {
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(seen.join(QStringLiteral(" / ")).toStdString(),
               "予想 back 1, main window minimised 0 / Quorvane back 1, main window minimised 0");
-    EXPECT_EQ(driver.Texts().size(), 3);  // the hash value, the result, the score
+    // The skipped question's explanation, the hash value, the result, the score.
+    EXPECT_EQ(driver.Texts().size(), 4);
 }
 
 }  // namespace

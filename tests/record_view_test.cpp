@@ -70,8 +70,8 @@ const QStringList kBinaryForC{
 };
 const QStringList kHashForG{
     QStringLiteral("ハッシュ表探索　探索文字「G」"),
-    QStringLiteral("文字コード: 「G」は 71 (0x47)。"),
-    QStringLiteral("ハッシュ値: (71 + 13) を 26 で割った余り 6、それに 1 を足して 7。"),
+    QStringLiteral("シフトJISの文字コード: 「G」は 71 (0x47)。"),
+    QStringLiteral("ハッシュ値: (71 + 13) = 84、26 で割ると商 3、余り 6、それに 1 を足して 7。"),
     QStringLiteral("1回目: アドレス 7 の「G」は「G」と一致しました。"),
     QStringLiteral("7 番目に存在"),
 };

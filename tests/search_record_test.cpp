@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@
 #include "hash_search.h"
 #include "key_code.h"
 #include "linear_search.h"
+#include "predictor.h"
 #include "recording_display.h"
 #include "search_record.h"
+#include "text_style.h"
 
 namespace quorvane {
 namespace {
@@ -101,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "に狭めます。",
                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
                     "3 番目に存在( 3 回で探索しました)"}},
+        // A key that is no capital letter: the codes say why one is smaller.
+        RecordCase{
+            "BinaryForALowerCaseLetter",
+            BinarySearch,
+            "a",
+            {"２分探索法　探索文字「a」",
+             "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「a」(97) より小さいので、範囲を "
+             "14〜26 に狭めます。",
+             "2回目: 範囲 14〜26 の中央 20「T」。「T」(84) は「a」(97) より小さいので、範囲を "
+             "21〜26 に狭めます。",
+             "3回目: 範囲 21〜26 の中央 23「W」。「W」(87) は「a」(97) より小さいので、範囲を "
+             "24〜26 に狭めます。",
+             "4回目: 範囲 24〜26 の中央 25「Y」。「Y」(89) は「a」(97) より小さいので、範囲を "
+             "26〜26 に狭めます。",
+             "5回目: 範囲 26〜26 の中央 26「Z」。「Z」(90) は「a」(97) より小さいので、"
+             "調べる範囲がなくなりました。",
+             "該当無し"}},
         RecordCase{"BinaryForTheEmptyKey",
                    BinarySearch,
                    "",
@@ -125,24 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"HashForAStoredLetter",
                    HashSearch,
                    "G",
-                   {"ハッシュ表探索　探索文字「G」", "文字コード: 「G」は 71 (0x47)。",
-                    "ハッシュ値: (71 + 13) を 26 で割った余り 6、それに 1 を足して 7。",
+                   {"ハッシュ表探索　探索文字「G」", "シフトJISの文字コード: 「G」は 71 (0x47)。",
+                    "ハッシュ値: (71 + 13) = 84、26 で割ると商 3、余り 6、それに 1 を足して 7。",
                     "1回目: アドレス 7 の「G」は「G」と一致しました。", "7 番目に存在"}},
         RecordCase{
             "HashDoubleByteOutsideTheTable",
             HashSearch,
             kHiraganaA,
             {"ハッシュ表探索　探索文字「あ」",
-             "文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。",
-             "ハッシュ値: (-32096 + 13) を 26 で割った余り -25（余りは割られる数と同じ符号）"
-             "、それに 1 を足して -24。",
+             "シフトJISの文字コード: 「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。",
+             "ハッシュ値: (-32096 + 13) = -32083、26 で割ると商 -1233、余り -25"
+             "（余りは割られる数と同じ符号）、それに 1 を足して -24。",
              "ハッシュ値 -24 はアドレス 1〜26 の外なので、どのアドレスも調べません。", "該当無し"}},
         RecordCase{"HashDoubleByteInsideTheTable",
                    HashSearch,
                    kKan,
                    {"ハッシュ表探索　探索文字「漢」",
-                    "文字コード: 「漢」は 35519 (0x8ABF)。符号付き 16 ビットでは -30017。",
-                    "ハッシュ値: (-30017 + 13) を 26 で割った余り 0、それに 1 を足して 1。",
+                    "シフトJISの文字コード: 「漢」は 35519 (0x8ABF)。符号付き 16 ビットでは "
+                    "-30017。",
+                    "ハッシュ値: (-30017 + 13) = -30004、26 で割ると商 -1154、余り 0、"
+                    "それに 1 を足して 1。",
                     "1回目: アドレス 1 の「A」は「漢」と一致しません。", "該当無し"}},
         RecordCase{"HashForTheEmptyKey",
                    HashSearch,
@@ -169,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"HashForALineFeed",
                    HashSearch,
                    "\n",
-                   {"ハッシュ表探索　探索文字「U+000A」", "文字コード: 「U+000A」は 10 (0x0A)。",
-                    "ハッシュ値: (10 + 13) を 26 で割った余り 23、それに 1 を足して 24。",
+                   {"ハッシュ表探索　探索文字「U+000A」",
+                    "シフトJISの文字コード: 「U+000A」は 10 (0x0A)。",
+                    "ハッシュ値: (10 + 13) = 23、26 で割ると商 0、余り 23、それに 1 を足して 24。",
                     "1回目: アドレス 24 の「X」は「U+000A」と一致しません。", "該当無し"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -209,63 +232,53 @@ TEST(SearchRecord, TellsEachStepBeforeItsPrompt) {
     }
 }
 
-// Answers the prediction questions from a script, as the prediction mode would, and tells the
-// outcome to every listener.
-class ScriptedPredictions : public SearchObserver {
+// Answers the prediction mode's questions from a script.
+class ScriptedAsker : public PredictionAsker {
 public:
-    ScriptedPredictions(ObserverList& all, std::vector<std::optional<int>> answers)
-        : all_(all), answers_(std::move(answers)) {}
-
-    void PredictionDue(const PredictionPoint& point) override {
-        const std::optional<int> predicted = answers_.at(next_++);
-        if (point.answer) {
-            all_.Predicted({point.method, point.probe, predicted, *point.answer});
-        } else {
-            waiting_ = PredictionOutcome{point.method, point.probe, predicted, 0};
-        }
+    explicit ScriptedAsker(std::deque<std::optional<int>> answers) : answers_(std::move(answers)) {}
+    std::optional<int> Ask(std::string_view /*question*/, int /*first*/) override {
+        const std::optional<int> answer = answers_.front();
+        answers_.pop_front();
+        return answer;
     }
-    void ScanStopped(int address) override {
-        if (waiting_) {
-            waiting_->answer = address;
-            all_.Predicted(*waiting_);
-            waiting_.reset();
-        }
-    }
+    void Tell(std::string_view /*text*/) override {}
 
 private:
-    ObserverList& all_;
-    std::vector<std::optional<int>> answers_;
-    std::size_t next_ = 0;
-    std::optional<PredictionOutcome> waiting_;
+    std::deque<std::optional<int>> answers_;
 };
 
-TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
-    SearchRecord record;
+// Runs the search with the prediction mode on, answering from the script.
+void RecordPredicted(const Search& search, const std::string& key,
+                     std::deque<std::optional<int>> answers, SearchRecord& record) {
+    ScriptedAsker asker(std::move(answers));
+    Predictor predictor(asker, record);
     ObserverList observers;
-    ScriptedPredictions binary(observers, {13, 5, std::nullopt});
-    observers.Add(binary);
-    Record(BinarySearch, "C", record, &observers);
-    observers.Remove(binary);
-    ScriptedPredictions linear(observers, {3});
-    observers.Add(linear);
-    Record(LinearSearch, "B", record, &observers);
+    observers.Add(predictor);  // Record() adds the record first, as the program does
+    Record(search, key, record, &observers);
+}
 
-    EXPECT_EQ(
-        Texts(record),
-        (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
-               "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
-               "に狭めます。",
-               "予想: 5。不正解です。正しくは 6 です。",
-               "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 "
-               "に狭めます。",
-               "予想: わからない。正しくは 3 です。",
-               "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
-               "3 番目に存在( 3 回で探索しました)", "線形探索法　探索文字「B」",
-               "アドレス 27 に番兵として「B」を置きます。",
-               "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
-               "2回目: アドレス 2 の「B」は「B」と一致しました。",
-               "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)"}));
+TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRowAndTheScoreAfterTheResult) {
+    SearchRecord record;
+    RecordPredicted(BinarySearch, "C", {13, 5, std::nullopt}, record);
+    RecordPredicted(LinearSearch, "B", {3}, record);
+
+    EXPECT_EQ(Texts(record),
+              (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
+                     "1回目: 範囲 1〜26 の中央 13「M」。「M」は「C」より大きいので、範囲を 1〜12 "
+                     "に狭めます。",
+                     "予想: 5。不正解です。正しくは 6 です。",
+                     "2回目: 範囲 1〜12 の中央 6「F」。「F」は「C」より大きいので、範囲を 1〜5 "
+                     "に狭めます。",
+                     "予想: わからない。正しくは 3 です。",
+                     "3回目: 範囲 1〜5 の中央 3「C」。「C」は「C」と一致しました。",
+                     "3 番目に存在( 3 回で探索しました)", "予想 3 回中 1 回正解",
+                     "線形探索法　探索文字「B」", "アドレス 27 に番兵として「B」を置きます。",
+                     "1回目: アドレス 1 の「A」は「B」と一致しないので、次へ進みます。",
+                     "2回目: アドレス 2 の「B」は「B」と一致しました。",
+                     "予想: 3。不正解です。正しくは 2 です。", "2 番目に存在( 2 回で探索しました)",
+                     "予想 1 回中 0 回正解"}));
     EXPECT_EQ(record.Lines()[1].kind, RecordLine::Kind::Prediction);
+    EXPECT_EQ(record.Lines()[8].kind, RecordLine::Kind::Score);
 
     const std::string found3 = "3 番目に存在( 3 回で探索しました)";
     const std::string found2 = "2 番目に存在( 2 回で探索しました)";
@@ -280,11 +293,34 @@ TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRow) {
                   "２分探索法,C,3,3,C,1,5,一致,わからない," +
                   found3 +
                   "\r\n"
+                  "２分探索法,C,,,,,,,予想 3 回中 1 回正解," +
+                  found3 +
+                  "\r\n"
                   "線形探索法,B,1,1,A,,,不一致,," +
                   found2 +
                   "\r\n"
                   "線形探索法,B,2,2,B,,,一致,3 不正解," +
+                  found2 +
+                  "\r\n"
+                  "線形探索法,B,,,,,,,予想 1 回中 0 回正解," +
                   found2 + "\r\n");
+}
+
+// The running total counts every prediction since start-up or the last clear; searches without
+// predictions add nothing.
+TEST(SearchRecord, KeepsARunningTotalOfPredictionsUntilCleared) {
+    SearchRecord record;
+    EXPECT_EQ(record.RunningScore(), "予想 通算 0 回中 0 回正解");
+    RecordPredicted(BinarySearch, "C", {13, 6, 3}, record);
+    Record(HashSearch, "G", record);
+    RecordPredicted(HashSearch, "G", {8}, record);
+    EXPECT_EQ(record.RunningScore(), "予想 通算 4 回中 3 回正解");
+
+    record.Clear();
+    EXPECT_EQ(record.RunningScore(), "予想 通算 0 回中 0 回正解");
+    RecordPredicted(LinearSearch, "a", {27}, record);
+    EXPECT_EQ(record.RunningScore(), "予想 通算 1 回中 1 回正解");
+    EXPECT_EQ(record.Lines().back().text, "予想 1 回中 1 回正解");
 }
 
 TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {
@@ -327,8 +363,8 @@ TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
     Record(HashSearch, "A", record);
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(record.Text(),
-              "ハッシュ表探索　探索文字「A」\n文字コード: 「A」は 65 (0x41)。\n"
-              "ハッシュ値: (65 + 13) を 26 で割った余り 0、それに 1 を足して 1。\n"
+              "ハッシュ表探索　探索文字「A」\nシフトJISの文字コード: 「A」は 65 (0x41)。\n"
+              "ハッシュ値: (65 + 13) = 78、26 で割ると商 3、余り 0、それに 1 を足して 1。\n"
               "1回目: アドレス 1 の「A」は「A」と一致しました。\n1 番目に存在\n");
 
     record.Clear();
@@ -338,6 +374,52 @@ TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
     EXPECT_EQ(record.Csv(), "探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n");
     Record(HashSearch, "B", record);
     EXPECT_EQ(record.Lines().front().text, "ハッシュ表探索　探索文字「B」");
+}
+
+// A key one cannot see is written as its code point, in the lines and the CSV alike; no
+// direction control is left to turn a line round, and right-to-left letters are isolated so that
+// the code after them stays in place.
+TEST(SearchRecord, KeysOneCannotSeeAreWrittenAsCodePoints) {
+    const struct {
+        std::string key;
+        std::string quoted;
+    } cases[] = {
+        {"A", "「A」"},
+        {"\xE2\x80\x8B", "「U+200B」"},  // zero width space
+        {"\xE2\x80\xAE", "「U+202E」"},  // right-to-left override
+        {"\xE2\x81\xA6", "「U+2066」"},  // left-to-right isolate
+        {"\xE2\x80\x8F", "「U+200F」"},  // right-to-left mark
+        {"\xEF\xBB\xBF", "「U+FEFF」"},  // zero width no-break space
+        {"\xC2\xAD", "「U+00AD」"},      // soft hyphen
+        {" ", "「U+0020」"},
+        {"\xE3\x80\x80", "「U+3000」"},         // ideographic blank
+        {"A B", "「A B」"},                     // a blank between letters shows
+        {"\xE2\x80\x8B ", "「U+200BU+0020」"},  // nothing to see but a blank
+        {"\xE2\x80\xA8", "「U+2028」"},         // line separator
+        {"\xF3\xA0\x80\x81", "「U+E0001」"},    // language tag
+        {"\xE2\x80\xAE"
+         "AB",
+         "「U+202EAB」"},
+        {"\xD7\x90", "「\xE2\x81\xA8\xD7\x90\xE2\x81\xA9」"},  // א, isolated
+        {"\xFF", "「\\xFF」"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text_style::Quoted(c.key), c.quoted) << c.quoted;
+    }
+
+    SearchRecord record;
+    Record(BinarySearch, "\xE2\x80\xAE", record);
+    Record(LinearSearch, "\xD7\x90", record);
+    EXPECT_EQ(record.Lines().at(0).text, "２分探索法　探索文字「U+202E」");
+    EXPECT_EQ(record.Lines().at(1).text,
+              "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「U+202E」(8238) より小さいので、"
+              "範囲を 14〜26 に狭めます。");
+    EXPECT_EQ(record.Lines().at(8).text,
+              "アドレス 27 に番兵として「\xE2\x81\xA8\xD7\x90\xE2\x81\xA9」を置きます。");
+    for (const RecordLine& line : record.Lines()) {
+        EXPECT_EQ(line.text.find("\xE2\x80\xAE"), std::string::npos) << line.text;
+    }
+    EXPECT_NE(record.Csv().find("\r\n２分探索法,U+202E,1,13,M,1,26,"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,9 +458,8 @@ class Auditor : public RecordingDisplay {
 public:
     Auditor(SearchMethod method, char32_t code, const SearchRecord& record)
         : RecordingDisplay(Utf8(code)), method_(method), code_(code), record_(record) {
-        const bool breaks =
-            code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
-        quoted_ = "「" + (breaks ? "U+" + Hex(code, 4) : Utf8(code)) + "」";
+        // How the key is written is checked on its own (KeysOneCannotSee...).
+        quoted_ = text_style::Quoted(Utf8(code));
     }
 
     void Prompt(std::string_view text) override {
@@ -433,6 +514,15 @@ private:
         return "「" + Table().Letter(address) + "」";
     }
 
+    // The letter and the key, with their codes unless the key is a capital letter.
+    [[nodiscard]] std::string Compared(int address) const {
+        if (code_ >= 'A' && code_ <= 'Z') {
+            return Letter(address) + "は" + quoted_;
+        }
+        return Letter(address) + "(" + std::to_string(Table().Letter(address).front()) + ") は" +
+               quoted_ + "(" + std::to_string(code_) + ") ";
+    }
+
     void Check(const std::string& text) {
         if (text == kStepPause) {
             Expect(claim_ == Claim::Start || claim_ == Claim::Continue, "a step after the end");
@@ -484,7 +574,7 @@ private:
         }
         const std::string prefix = ProbeCount() + "回目: 範囲 " + std::to_string(range.low) + "〜" +
                                    std::to_string(range.high) + " の中央 " + std::to_string(mid) +
-                                   Letter(mid) + "。" + Letter(mid) + "は" + quoted_;
+                                   Letter(mid) + "。" + Compared(mid);
         const std::string line = Last();
         Expect(line.rfind(prefix, 0) == 0, "binary step");
         const std::string rest = line.substr(std::min(prefix.size(), line.size()));
@@ -510,16 +600,20 @@ private:
 
     void ExpectHashLines(std::int16_t code, std::size_t at) {
         const auto code16 = static_cast<std::uint16_t>(code);
-        std::string codeLine = "文字コード: " + quoted_ + "は " + std::to_string(code16) + " (0x" +
+        std::string codeLine = "シフトJISの文字コード: " + quoted_ + "は " +
+                               std::to_string(code16) + " (0x" +
                                Hex(code16, code16 > 0xFF ? 4 : 2) + ")。";
         if (code < 0) {
             codeLine += "符号付き 16 ビットでは " + std::to_string(code) + "。";
         }
-        const int remainder = (code + 13) % 26;  // C++ keeps the dividend's sign, as the search
-        const std::string hashLine = "ハッシュ値: (" + std::to_string(code) +
-                                     " + 13) を 26 で割った余り " + std::to_string(remainder) +
-                                     (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") +
-                                     "、それに 1 を足して " + std::to_string(remainder + 1) + "。";
+        // C++ drops the fraction toward zero and keeps the dividend's sign, as the search does.
+        const int sum = code + 13;
+        const int remainder = sum % 26;
+        const std::string hashLine =
+            "ハッシュ値: (" + std::to_string(code) + " + 13) = " + std::to_string(sum) +
+            "、26 で割ると商 " + std::to_string(sum / 26) + "、余り " + std::to_string(remainder) +
+            (remainder < 0 ? "（余りは割られる数と同じ符号）" : "") + "、それに 1 を足して " +
+            std::to_string(remainder + 1) + "。";
         Expect(record_.Lines().at(at).text == codeLine, "code line");
         Expect(record_.Lines().at(at + 1).text == hashLine, "hash line");
     }

@@ -26,7 +26,7 @@ namespace {
 // use, a new window or tool leaves these alone; if the first frame really shows more, raise
 // them here.
 constexpr qsizetype kWidgetBudget = 73;   // with the 表示 menu
-constexpr qsizetype kObjectBudget = 118;  // and its three items
+constexpr qsizetype kObjectBudget = 120;  // its three items, and 学習's 色以外でも示す
 
 // The application as it stands just after the main window's first frame.
 struct FirstFrame {

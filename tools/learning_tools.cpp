@@ -9,6 +9,7 @@
 #include "design.h"
 #include "learning_panel.h"
 #include "prediction_dialog.h"
+#include "prediction_texts.h"
 #include "record_view.h"
 #include "search_display.h"
 
@@ -26,10 +27,12 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       display_(display),
       table_(table),
       idle_(std::move(idle)),
+      cueColumn_(cues_, table),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
       sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
-      sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))) {
+      sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
+      sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
     sub3_2->setObjectName(QStringLiteral("sub3_2"));
@@ -40,6 +43,8 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
     sub3_1->setShortcutContext(Qt::ApplicationShortcut);
     sub3_2->setShortcutContext(Qt::ApplicationShortcut);
     sub3_3->setCheckable(true);
+    sub3_4->setObjectName(QStringLiteral("sub3_4"));
+    sub3_4->setCheckable(true);
     QObject::connect(sub3_1, &QAction::triggered, menu_, [this] {
         if (idle_()) {
             Panel().Show(LearningPanel::Tool::Record);
@@ -51,10 +56,13 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
         }
     });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
+    QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
 
     // The record and the comparison's mark listen to every search from the start.
     observers_.Add(record_);
     observers_.Add(lastSearchKey_);
+    observers_.Add(cues_);
+    cues_.SetChanged([this] { cueColumn_.Update(); });
     record_.SetChanged([this] {
         if (panel_ != nullptr) {
             panel_->Record().ShowNewLines();

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "cell_cues.h"
+#include "cue_column.h"
 #include "last_search_key.h"
 #include "predictor.h"
 #include "search_observer.h"
@@ -20,6 +22,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QRect;
 class QWidget;
 
 namespace quorvane {
@@ -35,6 +38,11 @@ public:
 
     // Keeps a dialog of the main window clear of the table each time it is shown.
     virtual void KeepClearOfTable(QWidget& dialog) const = 0;
+    // The widget the table's cells are laid out in.
+    [[nodiscard]] virtual QWidget& TableArea() const = 0;
+    // The free space right of a row's letter cell, clear of every control, in TableArea's
+    // coordinates: where words beside the row may go.
+    [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
 
 protected:
     TableOnScreen() = default;
@@ -53,7 +61,7 @@ public:
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
 
-    // "学習(&L)": the record, the comparison and the prediction mode.
+    // "学習(&L)": the record, the comparison, the prediction mode and the words beside the table.
     [[nodiscard]] QMenu* Menu() const { return menu_; }
     // Fits the main window to the table and the panel, after the zoom has changed their sizes.
     void FitMainWindow();
@@ -83,6 +91,10 @@ private:
     // For the comparison's mark; listens from the start, so that a window opened after a search
     // marks its key.
     LastSearchKey lastSearchKey_;
+    // The words beside the table; listens from the start, before the prediction mode, so that
+    // the words are there when the 予想 window or a feedback shows.
+    CellCues cues_;
+    CueColumn cueColumn_;
     // Listens only while the prediction mode is on.
     Predictor predictor_{*this, record_};
 
@@ -90,6 +102,7 @@ private:
     QAction* sub3_1;  // "探索の記録(&R)"
     QAction* sub3_2;  // "探索回数の比較(&G)"
     QAction* sub3_3;  // "予想モード(&P)", checkable, off at every start
+    QAction* sub3_4;  // "色以外でも示す(&C)", checkable, off at every start
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;

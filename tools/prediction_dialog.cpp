@@ -6,22 +6,21 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "address_box.h"
 #include "design.h"
 #include "dialog_placement.h"
 #include "prediction_texts.h"
-#include "storage_table.h"
 
 namespace quorvane {
 namespace {
 
-const QString kCaption = QStringLiteral("予想");
-const QString kDecide = QStringLiteral("決定");
+const QString kCaption = FromUtf8(prediction_texts::kCaption);
+const QString kDecide = FromUtf8(prediction_texts::kDecide);
 const QString kSkip = FromUtf8(prediction_texts::kDontKnow);
-const QString kHint = QStringLiteral("表のアドレスか文字をクリックしても決定できます。");
-const QString kSkipDescription = QStringLiteral("予想しないで進みます");
+const QString kHint = FromUtf8(prediction_texts::kHint);
+const QString kSkipDescription = FromUtf8(prediction_texts::kSkipDescription);
 
 // The 予想 window to assistive technology: a dialog, modal while it is.
 class ModalDialogAccessible : public QAccessibleWidget {
@@ -51,7 +50,8 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
     // header).
     : QDialog(nullptr, AnswerableDialogFlags()),
       question_(new QLabel(question, this)),
-      address_(new QSpinBox(this)),
+      address_(new AddressBox(this)),
+      why_(new QLabel(this)),
       hint_(new QLabel(kHint, this)),
       decide_(new QPushButton(kDecide, this)),
       skip_(new QPushButton(kSkip, this)) {
@@ -72,9 +72,17 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
     question_->setBuddy(address_);
 
     address_->setObjectName(QStringLiteral("address"));
-    address_->setRange(kFirstAddress, kSentinelAddress);
     address_->setValue(first);
     address_->setAccessibleName(question);
+
+    why_->setObjectName(QStringLiteral("why"));
+    why_->setTextFormat(Qt::PlainText);
+    why_->hide();
+    connect(address_, &AddressBox::ShownChanged, this, [this] {
+        why_->setText(address_->Why());
+        why_->setVisible(!address_->Address());
+        address_->setAccessibleDescription(why_->text());
+    });
 
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setTextFormat(Qt::PlainText);
@@ -94,6 +102,7 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(question_);
     layout->addWidget(address_);
+    layout->addWidget(why_);
     layout->addWidget(hint_);
     layout->addWidget(buttons);
 }
@@ -110,7 +119,17 @@ std::optional<int> PredictionDialog::Wait() {
     if (result() != Accepted) {
         return std::nullopt;
     }
-    return address_->value();
+    return chosen_;
+}
+
+void PredictionDialog::accept() {
+    const std::optional<int> address = address_->Address();
+    if (!address) {
+        address_->setFocus();  // the line under the box says why
+        return;
+    }
+    chosen_ = *address;
+    QDialog::accept();
 }
 
 void PredictionDialog::Choose(int address) {

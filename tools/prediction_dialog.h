@@ -5,12 +5,14 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 namespace quorvane {
 
+class AddressBox;
+
 // The 予想 window: one question, a spin box for the address, "決定" (also Enter) and
-// "わからない" (also Esc and the close box).
+// "わからない" (also Esc and the close box). While the box shows no address, a line under it
+// says why and "決定" takes nothing.
 //
 // It is modal, and says so to the window manager and to assistive technology, yet Qt blocks no
 // other window for it: a blocked window drops every mouse click before any widget sees it, and
@@ -28,13 +30,20 @@ public:
     // Decides `address` at once, as a click on its row of the table does.
     void Choose(int address);
 
+public slots:
+    // Decides the address the box shows; does nothing while it shows none.
+    void accept() override;
+
 private:
     // In the order they appear on screen.
     QLabel* question_;
-    QSpinBox* address_;
+    AddressBox* address_;
+    QLabel* why_;  // why the box shows no address
     QLabel* hint_;
     QPushButton* decide_;
     QPushButton* skip_;
+
+    int chosen_ = 0;
 };
 
 }  // namespace quorvane

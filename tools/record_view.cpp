@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -48,6 +49,10 @@ RecordView::RecordView(SearchRecord& record, QWidget* parent) : QWidget(parent),
     lstRecord->setResizeMode(QListView::Adjust);
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    lblTotal = new QLabel(this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->setTextFormat(Qt::PlainText);
+
     cmdCopy = MakeButton("cmdCopy", design::kCopyText,
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
     cmdSave = MakeButton("cmdSave", QStringLiteral("保存..."),
@@ -65,6 +70,7 @@ RecordView::RecordView(SearchRecord& record, QWidget* parent) : QWidget(parent),
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
+    layout->addWidget(lblTotal);
     layout->addLayout(buttons);
     setFocusProxy(lstRecord);
     ShowNewLines();
@@ -91,6 +97,7 @@ void RecordView::ShowNewLines() {
             lstRecord->model()->index(lstRecord->count() - 1, 0), QItemSelectionModel::NoUpdate);
     }
     lstRecord->scrollToBottom();
+    lblTotal->setText(FromUtf8(record_.RunningScore()));
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
         button->setEnabled(!record_.Empty());
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -38,6 +39,7 @@ private:
 
     // In the order they appear on screen.
     QListWidget* lstRecord;
+    QLabel* lblTotal;  // the predictions' running total
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdClear;

@@ -47,6 +47,9 @@ constexpr TwipRect kCommand2{3720, 2280, 1695, 495};
 constexpr TwipRect kCommand3{3720, 2880, 1695, 495};
 constexpr TwipRect kCommand4{3720, 3840, 1695, 615};
 
+// Room left free on either side of the words beside a row (学習 > 色以外でも示す).
+constexpr int kBesideRowGapTwips = 60;
+
 constexpr qreal kHeadingPoints = 11.25;
 constexpr qreal kKeyPoints = 14.25;
 constexpr qreal kCounterPoints = 12;
@@ -391,6 +394,18 @@ bool Form1::Admit() {
         return false;
     }
     return Idle();
+}
+
+QWidget& Form1::TableArea() const {
+    return *Label5->parentWidget();
+}
+
+QRect Form1::BesideRow(int address) const {
+    // From the letter column to the controls on the right, whose left edge Text1 shares.
+    const QRect letter = LetterCell(address).geometry();
+    const int gap = design::Pixels(kBesideRowGapTwips);
+    const int left = letter.right() + 1 + gap;
+    return {left, letter.top(), Text1->geometry().left() - gap - left, letter.height()};
 }
 
 void Form1::RunSearch(SearchMethod method) {

@@ -1,0 +1,20 @@
+#pragma once
+
+// What a learner typed as an address, read exactly as it shows: half- or full-width digits,
+// with blanks around them; nothing else is taken for a number, and a number is never taken for
+// another (no clamping into the table, no digits picked out of other text).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+struct AddressAnswer {
+    std::optional<int> address;  // 1 to 27; empty when the text names no address
+    std::string why;             // why not, in a sentence; empty when it does
+};
+
+AddressAnswer ReadAddress(std::string_view typed);
+
+}  // namespace quorvane

@@ -1,0 +1,52 @@
+#pragma once
+
+// The words beside the table that say, besides the colours, what a search shows in its cells:
+// 下限, 上限 and 中央 for the binary search's range and middle, 調べる for the address the linear
+// search looks at, 番兵 beside address 27 while the sentinel is set, ハッシュ値 beside the
+// address the hash search computed. Taken from the searches' events, like every learning tool:
+// each word comes with the event that shows its cell, before the step's prompt, and goes when
+// the step is over (the next step's event, the result, the end of the search).
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "search_observer.h"
+#include "storage_table.h"
+
+namespace quorvane {
+
+class CellCues final : public SearchObserver {
+public:
+    // Called after every change of the words.
+    void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // The words beside an address, joined by 「・」; empty where there are none.
+    [[nodiscard]] std::string Words(int address) const;
+
+    void SearchStarted(SearchMethod method, std::string_view key) override;
+    void PredictionDue(const PredictionPoint& point) override;
+    void Probed(const Probe& probe) override;
+    void ResultReached(std::string_view text) override;
+    void SearchFinished() override;
+
+private:
+    // What each address is to the step shown; 0 where no address is.
+    struct Roles {
+        int low = 0;
+        int high = 0;
+        int middle = 0;
+        int probed = 0;
+        int hashed = 0;
+        int sentinel = 0;
+    };
+
+    void Show(const Roles& roles);
+
+    Roles roles_;
+    std::function<void()> changed_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+// How the learning tools write, for every text of theirs (the record's lines and CSV cells, the
+// prediction mode's questions, feedback and score, the 予想 window's words, the words beside the
+// table):
+// - Japanese sentences take full-width punctuation: 「」 around a letter or key, （） around a
+//   remark, 、 and 。; a range is written with 〜 (U+301C): 「1〜26」.
+// - Digits are half-width, and so is whatever belongs to a number: a sign, a formula's
+//   operators and parentheses ("(71 + 13)", "÷"), a code in hexadecimal ("(0x82A0)"), and a
+//   line's label before its content ("1回目: ", "予想: ").
+// - A blank stands between a number and the Japanese around it: 「範囲 1〜26 の中央 13」.
+// - A letter or key the reader could not see, or that would break or turn the line around, is
+//   written as its code point: 「U+202E」. Right-to-left letters in brackets are isolated, so
+//   that the line reads left to right around them.
+// The prompts whose texts are specified keep them exactly; the pieces below build the rest.
+
+#include <string>
+#include <string_view>
+
+namespace quorvane::text_style {
+
+// Text as a line can show it: well-formed characters as they are; a character one cannot see
+// (a control or format character, a line separator, a blank with nothing else to see beside
+// it) as its code point ("U+200B"); a
+// byte of malformed UTF-8 as its value ("\xFF"). No direction mark, embedding, override or
+// isolate is left to act on the line.
+std::string Shown(std::string_view text);
+
+// A letter or key in corner brackets: 「C」; nothing at all as （空）. Right-to-left letters are
+// wrapped in a first-strong isolate inside the brackets.
+std::string Quoted(std::string_view text);
+
+// The key's first character in corner brackets, the character whose code the hash search takes.
+std::string QuotedFirstCharacter(std::string_view key);
+
+// Upper-case hexadecimal, at least `digits` digits.
+std::string Hex(unsigned value, int digits);
+
+}  // namespace quorvane::text_style

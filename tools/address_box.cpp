@@ -1,0 +1,63 @@
+#include "address_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "address_answer.h"
+#include "design.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+AddressAnswer Read(const QString& text) {
+    return ReadAddress(text.toStdString());
+}
+
+}  // namespace
+
+AddressBox::AddressBox(QWidget* parent) : QSpinBox(parent) {
+    setRange(kFirstAddress, kSentinelAddress);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &AddressBox::ShownChanged);
+}
+
+std::optional<int> AddressBox::Address() const {
+    return Read(text()).address;
+}
+
+QString AddressBox::Why() const {
+    return FromUtf8(Read(text()).why);
+}
+
+QValidator::State AddressBox::validate(QString& input, int& /*pos*/) const {
+    // Never Invalid: nothing typed is dropped, so the box never shows other digits than typed.
+    return Read(input).address ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+int AddressBox::valueFromText(const QString& text) const {
+    return Read(text).address.value_or(value());
+}
+
+void AddressBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !Address()) {
+        // The spin box would put the last address back and let the window take it.
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void AddressBox::focusOutEvent(QFocusEvent* event) {
+    if (Address()) {
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    // The spin box would put the last address back in place of the text; only the editor
+    // hears of the focus leaving (its cursor stops blinking).
+    QApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+}
+
+}  // namespace quorvane

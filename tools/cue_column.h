@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "storage_table.h"
+
+class QLabel;
+class QWidget;
+
+namespace quorvane {
+
+class CellCues;
+class TableOnScreen;
+
+// 色以外でも示す on screen: one label beside each row of the main window's table, in the free
+// space right of the letter column, showing the words CellCues has for that address. Labels
+// are made the first time the column is switched on; while it is off, or a row has no words,
+// its label is hidden, so the window draws exactly what it draws without the column. A label's
+// accessible name is its words; its description names the address.
+class CueColumn {
+public:
+    CueColumn(const CellCues& cues, const TableOnScreen& table) : cues_(cues), table_(table) {}
+
+    void SetOn(bool on);
+    [[nodiscard]] bool On() const { return on_; }
+    // Shows the words CellCues has now.
+    void Update();
+
+private:
+    void MakeLabels();
+
+    const CellCues& cues_;
+    const TableOnScreen& table_;
+    bool on_ = false;
+    std::array<QLabel*, kRowCount> labels_{};  // owned by the table's window
+};
+
+}  // namespace quorvane
