@@ -13,16 +13,19 @@
 
 #include "last_search_key.h"
 #include "predictor.h"
+#include "procedure_tracker.h"
 #include "search_observer.h"
 #include "search_record.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QWidget;
 
 namespace quorvane {
 
 class ComparisonWindow;
+class ProcedureView;
 class RecordWindow;
 class SearchDisplay;
 
@@ -52,7 +55,7 @@ public:
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
 
-    // "学習(&L)": the record, the comparison and the prediction mode.
+    // "学習(&L)": the record, the comparison, the prediction mode and the procedure.
     [[nodiscard]] QMenu* Menu() const { return menu_; }
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
@@ -61,6 +64,7 @@ private:
     void ShowRecord();
     void ShowComparison();
     void SetPredictionMode(bool on);
+    void ShowProcedure();
 
     // PredictionAsker: the 予想 window, and a prompt for feedback and score.
     std::optional<int> Ask(std::string_view question, int first) override;
@@ -76,6 +80,9 @@ private:
     // For the comparison's mark; listens from the start, so that a window opened after a search
     // marks its key.
     LastSearchKey lastSearchKey_;
+    // Where each search is in its procedure; listens from the start, so that the view shows the
+    // last search whenever it opens.
+    ProcedureTracker procedureTracker_;
     // Listens only while the prediction mode is on.
     Predictor predictor_{*this, record_};
 
@@ -83,10 +90,14 @@ private:
     QAction* sub3_1;  // "探索の記録"
     QAction* sub3_2;  // "探索回数の比較"
     QAction* sub3_3;  // "予想モード", checkable, off at every start
+    QAction* sub3_4;  // "手順"
 
     // The windows while they are open; each destroys itself when closed.
     QPointer<RecordWindow> recordWindow_;
     QPointer<ComparisonWindow> comparisonWindow_;
+    // Built on first use and kept; a plain window around the view until a panel holds it.
+    QPointer<QDialog> procedureWindow_;
+    QPointer<ProcedureView> procedureView_;
 };
 
 }  // namespace quorvane
