@@ -167,7 +167,7 @@ void ProcedureTracker::ResultReached(std::string_view /*text*/) {
         switch (s.method) {
             case SearchMethod::Linear:
                 s.step = stoppedAt_ && IsDataAddress(*stoppedAt_) ? ProcedureStep::ShownFound
-                                                                   : ProcedureStep::ShownNotFound;
+                                                                  : ProcedureStep::ShownNotFound;
                 return;
             case SearchMethod::Binary:
                 s.values.owari = matched ? 1 : 0;

@@ -63,19 +63,18 @@ std::string Block(std::initializer_list<std::string_view> marks, std::string_vie
 
 Procedure Linear() {
     const std::string sentinel = "Moji[" + Decimal(kSentinelAddress) + "]";
-    return Numbered(
-        {Stored("") + "。" + sentinel + " には番兵を置く"},
-        {{kKeyRead, Step::KeyRead},
-         {sentinel + " = kagi", {}},
-         {"i = " + Decimal(kFirstAddress), {}},
-         {"kaisu = 1", {}},
-         {"Moji[i] != kagi の間,繰り返す:", Step::Compared},
-         {Block({kBar}, "i = i + 1"), {}},
-         {Block({kEnd}, "kaisu = kaisu + 1"), {}},
-         {"もし i <= " + Decimal(kLastDataAddress) + " ならば:", Step::ScanEnded},
-         {Block({kBar}, ShowFound("i")), Step::ShownFound},
-         {"そうでなければ:", {}},
-         {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
+    return Numbered({Stored("") + "。" + sentinel + " には番兵を置く"},
+                    {{kKeyRead, Step::KeyRead},
+                     {sentinel + " = kagi", {}},
+                     {"i = " + Decimal(kFirstAddress), {}},
+                     {"kaisu = 1", {}},
+                     {"Moji[i] != kagi の間,繰り返す:", Step::Compared},
+                     {Block({kBar}, "i = i + 1"), {}},
+                     {Block({kEnd}, "kaisu = kaisu + 1"), {}},
+                     {"もし i <= " + Decimal(kLastDataAddress) + " ならば:", Step::ScanEnded},
+                     {Block({kBar}, ShowFound("i")), Step::ShownFound},
+                     {"そうでなければ:", {}},
+                     {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
 }
 
 Procedure Binary() {

@@ -19,14 +19,14 @@ namespace quorvane {
 
 // Where in its procedure a search can be when it tells an event.
 enum class ProcedureStep : std::uint8_t {
-    KeyRead,       // kagi = 【外部からの入力】
-    Compared,      // the line comparing Moji[…] with kagi
-    ScanEnded,     // the linear search: the test after the scan
-    HashComputed,  // h = …, or where the key has no code
-    HashOutside,   // the test of h against the table
-    ShownFound,    // 表示する the found address
-    ShownOutside,  // 表示する("該当無し") for a hash outside the table
-    ShownNotFound, // 表示する("該当無し")
+    KeyRead,        // kagi = 【外部からの入力】
+    Compared,       // the line comparing Moji[…] with kagi
+    ScanEnded,      // the linear search: the test after the scan
+    HashComputed,   // h = …, or where the key has no code
+    HashOutside,    // the test of h against the table
+    ShownFound,     // 表示する the found address
+    ShownOutside,   // 表示する("該当無し") for a hash outside the table
+    ShownNotFound,  // 表示する("該当無し")
 };
 
 struct ProcedureLine {

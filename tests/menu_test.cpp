@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
                                            ShortcutCase{Qt::Key_R, "sub3_1", "RecordWindow"},
-                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonWindow"}),
+                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonWindow"},
+                                           ShortcutCase{Qt::Key_J, "sub3_4", "ProcedureWindow"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
@@ -98,7 +99,8 @@ TEST_F(MenuTest, MnemonicsOpenTheMenus) {
 TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     Text1().setText(QStringLiteral("A"));
     PromptDriver driver([this](QMessageBox&) {
-        for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R, Qt::Key_G}) {
+        for (const Qt::Key key :
+             {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R, Qt::Key_G, Qt::Key_J}) {
             Press(key);
         }
         Press(Qt::Key_U, Qt::AltModifier);
@@ -106,7 +108,7 @@ TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
     EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("RecordWindow") +
-                  Open("ComparisonWindow"),
+                  Open("ComparisonWindow") + Open("ProcedureWindow"),
               0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());
 }

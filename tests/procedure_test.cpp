@@ -101,9 +101,9 @@ private:
         if (method_ == SearchMethod::Linear) {
             EXPECT_EQ(line, "(5) Moji[i] != kagi の間,繰り返す:") << where;
             EXPECT_EQ(red, std::stoi(ProbeCount())) << where;
-            expected.insert(expected.end(),
-                            {{"i", std::to_string(red)}, {"Moji[i]", Letter(red)},
-                             {"kaisu", ProbeCount()}});
+            expected.insert(
+                expected.end(),
+                {{"i", std::to_string(red)}, {"Moji[i]", Letter(red)}, {"kaisu", ProbeCount()}});
             return;
         }
         EXPECT_EQ(line, "(7) │ もし Moji[aida] == kagi ならば:") << where;
@@ -138,9 +138,9 @@ private:
                 // The scan stops on the red cell, or on the sentinel row.
                 const int stop = found ? red : kSentinelAddress;
                 EXPECT_EQ(stop, std::stoi(ProbeCount())) << where;
-                expected.insert(expected.end(),
-                                {{"i", std::to_string(stop)}, {"Moji[i]", Letter(stop)},
-                                 {"kaisu", ProbeCount()}});
+                expected.insert(expected.end(), {{"i", std::to_string(stop)},
+                                                 {"Moji[i]", Letter(stop)},
+                                                 {"kaisu", ProbeCount()}});
                 return;
             }
             case SearchMethod::Binary: {
@@ -176,8 +176,7 @@ private:
             return;
         }
         const int h = (*KeyCode(key_) + 13) % 26 + 1;  // the remainder keeps the dividend's sign
-        expected.insert(expected.end(),
-                        {{"文字コード(kagi)", Code()}, {"h", std::to_string(h)}});
+        expected.insert(expected.end(), {{"文字コード(kagi)", Code()}, {"h", std::to_string(h)}});
         if (hash_ == 0) {
             EXPECT_LT(h, 1) << where;
             EXPECT_EQ(line, "(5) │ 表示する(\"該当無し\")") << where;
@@ -186,7 +185,8 @@ private:
         EXPECT_EQ(hash_, h) << where;
         expected.emplace_back("Moji[h]", Letter(h));
         EXPECT_EQ(found, red == h) << where;
-        EXPECT_EQ(line, found ? "(7) │ 表示する(h, \" 番目に存在\")" : "(9) ⎿ 表示する(\"該当無し\")")
+        EXPECT_EQ(line,
+                  found ? "(7) │ 表示する(h, \" 番目に存在\")" : "(9) ⎿ 表示する(\"該当無し\")")
             << where;
     }
 
@@ -202,8 +202,8 @@ private:
 TEST(ProcedureTracker, EveryStepOfEveryMethodSaysWhereTheSearchIsAndWhatItHolds) {
     // Stored at either end and in the middle, missing below and above the letters (the linear
     // search's sentinel letter among them), double-byte inside and outside the table, and empty.
-    const std::vector<std::string> keys{"A", "C", "M", "Z", "1", "[", "a",
-                                        "\xE3\x81\x82", "\xE6\xBC\xA2", ""};
+    const std::vector<std::string> keys{
+        "A", "C", "M", "Z", "1", "[", "a", "\xE3\x81\x82", "\xE6\xBC\xA2", ""};
     ProcedureTracker tracker;
     for (const SearchMethod method : kSearchMethods) {
         for (const std::string& key : keys) {
@@ -224,8 +224,9 @@ TEST(ProcedureTracker, TellsTheHashOfADoubleByteKeyWithItsSignedCode) {
     const ProcedureTracker::Search& search = tracker.Searches().back();
     // Start, hash, outside the table, result, end.
     ASSERT_EQ(search.states.size(), 5);
-    EXPECT_EQ(search.states[1].Variables(),
-              (Rows{{"kagi", "\"あ\""}, {"kaisu", "1"}, {"文字コード(kagi)", "-32096"}, {"h", "-24"}}));
+    EXPECT_EQ(
+        search.states[1].Variables(),
+        (Rows{{"kagi", "\"あ\""}, {"kaisu", "1"}, {"文字コード(kagi)", "-32096"}, {"h", "-24"}}));
     EXPECT_EQ(ProcedureOf(SearchMethod::Hash).lines[*search.states[2].Line()].text,
               "(4) もし h < 1 ならば:");
     EXPECT_EQ(tracker.StateAfter(0, 5), nullptr);

@@ -18,11 +18,11 @@
 
 #include "design.h"
 #include "form1.h"
+#include "linear_search.h"
 #include "procedure_tracker.h"
 #include "procedure_view.h"
 #include "procedures.h"
 #include "prompt_driver.h"
-#include "linear_search.h"
 #include "recording_display.h"
 
 namespace quorvane {
@@ -104,7 +104,8 @@ TEST_F(ProcedureViewTest, BeforeAnySearchShowsTheLinearProcedureAndCopiesIt) {
     // A shortcut reaches the list where the learner's keys do: in the active window, with the
     // focus.
     view_->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view_->window(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view_->window(); }));
     List(*view_).setFocus();
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(&List(*view_), Qt::Key_C, Qt::ControlModifier);
@@ -124,25 +125,26 @@ TEST_F(ProcedureViewTest, FollowsASearchWhileEachPromptWaitsAndKeepsItsProcedure
     const QString found =
         QStringLiteral("(14) │ 表示する(aida, \" 番目に存在( \", kaisu, \" 回で探索しました)\")");
     EXPECT_EQ(marked, (QStringList{compare, compare, compare, found}));
-    const QStringList expected{
-        QStringLiteral(
-            "kagi = \"C\", hidari = 1, migi = 26, aida = 13, Moji[aida] = \"M\", kaisu = 1, owari = 0"),
-        QStringLiteral(
-            "kagi = \"C\", hidari = 1, migi = 12, aida = 6, Moji[aida] = \"F\", kaisu = 2, owari = 0"),
-        QStringLiteral(
-            "kagi = \"C\", hidari = 1, migi = 5, aida = 3, Moji[aida] = \"C\", kaisu = 3, owari = 0"),
-        QStringLiteral(
-            "kagi = \"C\", hidari = 1, migi = 5, aida = 3, Moji[aida] = \"C\", kaisu = 3, owari = 1")};
+    const QStringList expected{QStringLiteral("kagi = \"C\", hidari = 1, migi = 26, aida = 13, "
+                                              "Moji[aida] = \"M\", kaisu = 1, owari = 0"),
+                               QStringLiteral("kagi = \"C\", hidari = 1, migi = 12, aida = 6, "
+                                              "Moji[aida] = \"F\", kaisu = 2, owari = 0"),
+                               QStringLiteral("kagi = \"C\", hidari = 1, migi = 5, aida = 3, "
+                                              "Moji[aida] = \"C\", kaisu = 3, owari = 0"),
+                               QStringLiteral("kagi = \"C\", hidari = 1, migi = 5, aida = 3, "
+                                              "Moji[aida] = \"C\", kaisu = 3, owari = 1")};
     EXPECT_EQ(variables, expected);
     // The current line and the values are said in the list's description.
     ASSERT_EQ(descriptions.size(), 4);
-    EXPECT_EQ(descriptions[0], QStringLiteral("現在の行: ") + compare + QStringLiteral("。") + expected[0]);
+    EXPECT_EQ(descriptions[0],
+              QStringLiteral("現在の行: ") + compare + QStringLiteral("。") + expected[0]);
 
     // Over: the procedure of the method stays, without a mark, with the last values.
     EXPECT_EQ(Items(*view_), QString::fromStdString(ProcedureText(SearchMethod::Binary)));
     EXPECT_EQ(Marked(*view_), QString());
     EXPECT_EQ(Variables(*view_).join(QStringLiteral(", ")), expected[3]);
-    EXPECT_TRUE(List(*view_).accessibleDescription().startsWith(QStringLiteral("探索は終わりました")));
+    EXPECT_TRUE(
+        List(*view_).accessibleDescription().startsWith(QStringLiteral("探索は終わりました")));
 
     // A double-byte key whose hash lies outside the table.
     marked.clear();
@@ -169,9 +171,9 @@ TEST(ProcedureViewReview, ShowsAStoredStep) {
     // The start, the prediction point, then the first probes: the fourth event is probe 2.
     view.ShowState(*tracker.StateAfter(0, 3));
     EXPECT_EQ(Marked(view), QStringLiteral("(5) Moji[i] != kagi の間,繰り返す:"));
-    EXPECT_EQ(Variables(view), (QStringList{QStringLiteral("kagi = \"Q\""), QStringLiteral("i = 2"),
-                                            QStringLiteral("Moji[i] = \"B\""),
-                                            QStringLiteral("kaisu = 2")}));
+    EXPECT_EQ(Variables(view),
+              (QStringList{QStringLiteral("kagi = \"Q\""), QStringLiteral("i = 2"),
+                           QStringLiteral("Moji[i] = \"B\""), QStringLiteral("kaisu = 2")}));
     view.ShowState(*tracker.StateAfter(0, 0));
     EXPECT_EQ(Marked(view), QStringLiteral("(1) kagi = 【外部からの入力】"));
 }

@@ -89,7 +89,8 @@ void ProcedureView::ShowLatest() {
     ShowProcedure(SearchMethod::Linear);
     MarkLine(std::nullopt);
     tblVariables->setRowCount(0);
-    lstProcedure->setAccessibleDescription(QStringLiteral("探索を始めると、その探索法の手順を示します"));
+    lstProcedure->setAccessibleDescription(
+        QStringLiteral("探索を始めると、その探索法の手順を示します"));
 }
 
 void ProcedureView::ShowState(const ProcedureState& state) {
