@@ -1,8 +1,8 @@
 #pragma once
 
 // The learning tools, owned in one place: the listeners that the main window's searches tell
-// (the record, the last key for the comparison's mark, and the predictor while the prediction
-// mode is on), the 学習 menu that opens the tools, and the tools' windows.
+// (the record, the last key for the comparison's mark, the procedure tracker, and the predictor
+// while the prediction mode is on), the 学習 menu that opens the tools, and the tools' windows.
 //
 // The main window knows only this object: it hands its observer list to the searches through
 // SearchDisplay::Observer(), adds the menu to its menu bar, and answers the two questions the
