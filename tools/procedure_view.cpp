@@ -186,13 +186,14 @@ void ProcedureView::MakeMarks() {
     marked.addPixmap(pixmap(true, lstProcedure->palette().color(QPalette::HighlightedText)),
                      QIcon::Selected);
     lstProcedure->setIconSize(QSize(side, side));
+    QFont bold = lstProcedure->font();
+    bold.setBold(true);
     for (int row = 0; row < lstProcedure->count(); ++row) {
         QListWidgetItem* item = lstProcedure->item(row);
         const bool current = row == marked_;
         item->setIcon(current ? marked : blank);
-        QFont font = lstProcedure->font();
-        font.setBold(current);
-        item->setFont(font);
+        // The other lines keep no font of their own, so they follow the list's.
+        item->setData(Qt::FontRole, current ? QVariant(bold) : QVariant());
         item->setData(Qt::AccessibleDescriptionRole,
                       current ? QVariant(QStringLiteral("現在の行")) : QVariant());
     }
