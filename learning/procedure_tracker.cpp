@@ -88,6 +88,16 @@ void ProcedureTracker::Next(const std::function<void(ProcedureState&)>& change) 
     }
 }
 
+void ProcedureTracker::Clear() {
+    searches_.clear();
+    open_ = false;
+    lastProbe_.reset();
+    stoppedAt_.reset();
+    if (changed_) {
+        changed_();
+    }
+}
+
 void ProcedureTracker::SearchStarted(SearchMethod method, std::string_view key) {
     ProcedureState start{method, ProcedureStep::KeyRead, {}};
     start.values.kagi = std::string(key);

@@ -60,8 +60,11 @@ public:
         std::vector<ProcedureState> states;
     };
 
-    // Called after every state added.
+    // Called after every state added, and after a clear.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Forgets every search, as the record does when it is cleared, so that the searches kept
+    // here are the record's.
+    void Clear();
 
     // Oldest first.
     [[nodiscard]] const std::vector<Search>& Searches() const { return searches_; }

@@ -159,6 +159,17 @@ TEST_F(ProcedureViewTest, FollowsASearchWhileEachPromptWaitsAndKeepsItsProcedure
     EXPECT_EQ(List(*view_).accessibleName(), QStringLiteral("ハッシュ表探索の手順"));
 }
 
+// The steps kept are those of the searches in the record: clearing the record forgets them.
+TEST_F(ProcedureViewTest, ClearingTheRecordStartsAfresh) {
+    Search(QStringLiteral("G"), "Command3", {});
+    EXPECT_EQ(List(*view_).accessibleName(), QStringLiteral("ハッシュ表探索の手順"));
+    form_->findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
+    EXPECT_EQ(Items(*view_), QString::fromStdString(ProcedureText(SearchMethod::Linear)));
+    EXPECT_EQ(Marked(*view_), QString());
+    EXPECT_EQ(Variables(*view_), QStringList());
+}
+
 // A step review shows any stored state again: line and values as they were then.
 TEST(ProcedureViewReview, ShowsAStoredStep) {
     ProcedureTracker tracker;

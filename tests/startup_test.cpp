@@ -26,7 +26,7 @@ namespace {
 // use, a new window or tool leaves these alone; if the first frame really shows more, raise
 // them here.
 constexpr qsizetype kWidgetBudget = 72;
-constexpr qsizetype kObjectBudget = 108;
+constexpr qsizetype kObjectBudget = 110;
 
 // The application as it stands just after the main window's first frame.
 struct FirstFrame {

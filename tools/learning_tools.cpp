@@ -70,6 +70,10 @@ LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
         if (recordWindow_ != nullptr) {
             recordWindow_->ShowNewLines();
         }
+        // The steps kept for the procedure are those of the searches in the record.
+        if (record_.Empty()) {
+            procedureTracker_.Clear();
+        }
     });
 }
 
