@@ -16,13 +16,13 @@ namespace quorvane {
 class ProcedureTracker;
 struct ProcedureState;
 
-// "手順": the procedure of a search's method in the examination's notation, one line per item,
-// the line the search is at marked ▶ in the margin, made the list's current item and said in the
-// list's accessible description, and below it the variables the search holds. It
-// follows the tracker (the live search, and the last search's end once it is over); a step
-// review shows any state with ShowState. Before the first search it shows the linear search, the
-// first of the buttons, without a mark. Only a widget: whoever holds it puts it in a window or a
-// tab.
+// "手順": the procedure of a search's method in the examination's notation, one line per item;
+// the line the search is at is marked by a triangle in a margin column, bold, the list's current
+// and selected item, and said with the variables in the list's accessible description; below,
+// a table of the variables the search holds. It follows the tracker (the live search, and the
+// last search's end once it is over); a step review shows any state with ShowState. Before the
+// first search it shows the linear search, the first of the buttons, without a mark. Only a
+// widget: whoever holds it puts it in a window or a tab.
 class ProcedureView : public QWidget {
     Q_OBJECT
 
