@@ -189,25 +189,56 @@ TEST(ProcedureViewReview, ShowsAStoredStep) {
     EXPECT_EQ(Marked(view), QStringLiteral("(1) kagi = 【外部からの入力】"));
 }
 
-// To look at: the view during a binary search's first probe at two font sizes.
-TEST_F(ProcedureViewTest, PicturesAtTwoSizes) {
-    const QByteArray shots = qgetenv("QUORVANE_PROCEDURE_SHOTS");
-    if (shots.isEmpty()) {
-        GTEST_SKIP() << "set QUORVANE_PROCEDURE_SHOTS to a folder to save the pictures";
-    }
+// The mark in the margin, at two font sizes during a binary search's first probe: drawn beside
+// the current line and no other, as tall as a line of the font. The pictures are saved to look
+// at where QUORVANE_PROCEDURE_SHOTS names a folder.
+TEST_F(ProcedureViewTest, TheMarkIsDrawnBesideTheCurrentLineOnlyAtTwoSizes) {
+    const QString shots = QString::fromLocal8Bit(qgetenv("QUORVANE_PROCEDURE_SHOTS"));
     view_->window()->resize(560, 520);
+    std::vector<int> heights;
     for (const int points : {9, 14}) {
         view_->setFont(design::Gothic(points));
-        bool taken = false;
+        bool looked = false;
         Search(QStringLiteral("C"), "Command2", [&](QMessageBox&) {
-            if (!taken) {
-                view_->window()->grab().save(QString::fromUtf8(shots) +
+            if (looked) {
+                return;
+            }
+            looked = true;
+            const QListWidget& list = List(*view_);
+            const QImage image =
+                list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal ratio = image.devicePixelRatio();
+            for (int row = 0; row < list.count(); ++row) {
+                const QRect rect = list.visualItemRect(list.item(row));
+                if (rect.top() < 0 || rect.bottom() >= list.viewport()->height()) {
+                    continue;  // scrolled out of sight
+                }
+                // Ink in the margin: pixels other than the row's background at its far right.
+                const QRgb background =
+                    image.pixel(QPoint(list.viewport()->width() - 2, rect.center().y()) * ratio);
+                int ink = 0;
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x < rect.left() + list.iconSize().width(); ++x) {
+                        ink += image.pixel(QPoint(x, y) * ratio) != background ? 1 : 0;
+                    }
+                }
+                const bool current = list.item(row) == list.currentItem();
+                if (current) {
+                    EXPECT_GT(ink, list.iconSize().width()) << points << "pt";
+                    heights.push_back(rect.height());
+                } else {
+                    EXPECT_EQ(ink, 0) << points << "pt, row " << row;
+                }
+            }
+            if (!shots.isEmpty()) {
+                view_->window()->grab().save(shots +
                                              QStringLiteral("/procedure_%1pt.png").arg(points));
-                taken = true;
             }
         });
-        EXPECT_TRUE(taken);
+        EXPECT_TRUE(looked);
     }
+    ASSERT_EQ(heights.size(), 2);
+    EXPECT_GT(heights[1], heights[0]);
 }
 
 }  // namespace
