@@ -64,13 +64,13 @@ std::optional<int> HashedAddress(const std::string& key, SearchObserver* observe
 
 void HashSearch(SearchDisplay& display) {
     ClearAddressColors(display);
-    display.SetProbeCount(messages::Decimal(1));
+    display.SetProbeCount(messages::Decimal(kHashProbeCount));
     SearchReport report(display, SearchMethod::Hash);
     const std::string& key = report.Key();
 
     std::string result(messages::kNotFound);
     if (const std::optional<int> address = HashedAddress(key, report.Observer())) {
-        report.Probed(1, *address);
+        report.Probed(kHashProbeCount, *address);
         display.Prompt(messages::HashValue(*address));
         if (display.GetLetter(*address) == key) {
             display.SetAddressColor(*address, CellColor::Red);

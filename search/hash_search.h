@@ -11,6 +11,8 @@ class SearchDisplay;
 // The hash function's figures: ((code + kHashOffset) mod kHashModulus) + 1.
 inline constexpr int kHashOffset = 13;
 inline constexpr int kHashModulus = 26;
+// The probe counter the hash search shows from its start: it looks at one address at most.
+inline constexpr int kHashProbeCount = 1;
 
 // ((code + 13) mod 26) + 1, step by step, the remainder taking the sign of the dividend: 1 to 26
 // for any single-byte code, the letter's own address for "A" to "Z", -24 to 1 for double-byte

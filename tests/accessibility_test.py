@@ -239,9 +239,23 @@ def main(program):
             held = text.getText(0, -1)
             assert held == expected, f"the box holds {held!r}, not {expected!r}"
 
+        # The procedure reads line by line; while a prompt waits, the line the search is at is
+        # the list's selected item and is said, with the variables, in the list's description.
+        press(find(window, "menu item", "手順(J)"))
+        procedure = wait_for("the procedure", lambda: find(window, "panel", "手順"))
         press(find(window, "push button", "２分探索法"))
         prompt(app, "確認したらOKを押して下さい。")
         assert cell13.description == "アドレス（赤）", cell13.description
+        lines = find(procedure, "list", "２分探索法の手順")
+        compare = "(7) │ もし Moji[aida] == kagi ならば:"
+        names = [item.name for item in lines if item is not None]
+        assert "(4) hidari <= migi and owari == 0 の間,繰り返す:" in names, names
+        current = [item.name for item in lines
+                   if item is not None and item.getState().contains(pyatspi.STATE_SELECTED)]
+        assert current == [compare], current
+        assert lines.description == ("現在の行: " + compare + "。kagi = \"M\", hidari = 1, "
+                                     "migi = 26, aida = 13, Moji[aida] = \"M\", kaisu = 1, "
+                                     "owari = 0"), lines.description
         answer(app, "確認したらOKを押して下さい。")
         answer(app, "13 番目に存在( 1 回で探索しました)")
 

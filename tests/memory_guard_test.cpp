@@ -59,8 +59,9 @@ protected:
 TEST_F(MemoryGuardTest, PromptsLeaveNothingBehind) {
     form_.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
     auto* hashSearch = form_.findChild<QPushButton*>(QStringLiteral("Command3"));
-    // The record of the searches keeps every step by design until it is cleared: it is
-    // cleared after each search, as the driver's own list of the texts is let go.
+    // The record of the searches, and with it the procedure's steps, keep every step by design
+    // until the record is cleared: it is cleared after each search, as the driver's own list of
+    // the texts is let go.
     form_.findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
     auto* clearRecord = form_.findChild<QPushButton*>(QStringLiteral("cmdClear"));
     ASSERT_NE(clearRecord, nullptr);

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            ShortcutCase{Qt::Key_U, "sub1_2", "Form3"},
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
                                            ShortcutCase{Qt::Key_R, "sub3_1", "RecordView"},
-                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonView"}),
+                                           ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonView"},
+                                           ShortcutCase{Qt::Key_J, "sub3_5", "ProcedureView"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
@@ -98,7 +99,8 @@ TEST_F(MenuTest, MnemonicsOpenTheMenus) {
 TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     Text1().setText(QStringLiteral("A"));
     PromptDriver driver([this](QMessageBox& box) {
-        for (const Qt::Key key : {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R, Qt::Key_G}) {
+        for (const Qt::Key key :
+             {Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_R, Qt::Key_G, Qt::Key_J}) {
             Press(key);
             QTest::keyClick(box.windowHandle(), key, Qt::ControlModifier);
         }
@@ -107,7 +109,7 @@ TEST_F(MenuTest, NothingOpensWhileAPromptWaits) {
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(driver.Texts().size(), 2);
     EXPECT_EQ(Open("Form2") + Open("Form3") + Open("frmAbout") + Open("RecordView") +
-                  Open("ComparisonView"),
+                  Open("ComparisonView") + Open("ProcedureView"),
               0);
     EXPECT_FALSE(form_->findChild<QMenu*>(QStringLiteral("menu1"))->isVisible());
 }
@@ -212,7 +214,7 @@ TEST_F(MenuTest, EveryLearningItemHasAMnemonic) {
         texts << item->text();
     }
     EXPECT_EQ(texts, QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "予想モード(&P)",
-                                  "色以外でも示す(&C)"}));
+                                  "色以外でも示す(&C)", "手順(&J)"}));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_R);

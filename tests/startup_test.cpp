@@ -25,8 +25,8 @@ namespace {
 // What the main window's first frame costs: the widgets and objects it makes. Made on first
 // use, a new window or tool leaves these alone; if the first frame really shows more, raise
 // them here.
-constexpr qsizetype kWidgetBudget = 73;   // with the 表示 menu
-constexpr qsizetype kObjectBudget = 120;  // its three items, and 学習's 色以外でも示す
+constexpr qsizetype kWidgetBudget = 73;  // with the 表示 menu
+constexpr qsizetype kObjectBudget = 122;  // its three items, and 学習's 色以外でも示す and 手順
 
 // The application as it stands just after the main window's first frame.
 struct FirstFrame {

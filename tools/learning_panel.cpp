@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 
 #include "comparison_view.h"
 #include "design.h"
+#include "procedure_view.h"
 #include "record_view.h"
 
 namespace quorvane {
@@ -32,7 +34,8 @@ public:
 // name among the panel's tabs.
 QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
     if ((className == QLatin1String("quorvane::RecordView") ||
-         className == QLatin1String("quorvane::ComparisonView")) &&
+         className == QLatin1String("quorvane::ComparisonView") ||
+         className == QLatin1String("quorvane::ProcedureView")) &&
         object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     }
@@ -41,7 +44,8 @@ QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
 
 }  // namespace
 
-LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey, QMainWindow& mainWindow)
+LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey,
+                             const ProcedureTracker& tracker, QMainWindow& mainWindow)
     : QDockWidget(kTitle, &mainWindow), mainWindow_(mainWindow) {
     static const bool accessible = (QAccessible::installFactory(ToolPane), true);
     Q_UNUSED(accessible);
@@ -57,6 +61,8 @@ LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey, QMain
     tabs_->addTab(record_, RecordView::kCaption);
     comparison_ = new ComparisonView(lastKey, tabs_);
     tabs_->addTab(comparison_, ComparisonView::kCaption);
+    procedure_ = new ProcedureView(tracker, tabs_);
+    tabs_->addTab(procedure_, ProcedureView::kCaption);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -71,14 +77,22 @@ LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey, QMain
 }
 
 void LearningPanel::Show(Tool tool) {
-    QWidget* view = tool == Tool::Record ? static_cast<QWidget*>(record_) : comparison_;
+    QWidget* view = tool == Tool::Record       ? static_cast<QWidget*>(record_)
+                    : tool == Tool::Comparison ? static_cast<QWidget*>(comparison_)
+                                               : procedure_;
     tabs_->setCurrentWidget(view);
     show();
     raise();
     if (isFloating()) {
         activateWindow();
     }
-    view->setFocus();
+    // The record takes the keyboard in its list, as the newest line is where the learner reads;
+    // elsewhere the tab itself does, so that no list picks a line the search is not at.
+    if (tool == Tool::Record) {
+        view->setFocus();
+    } else {
+        tabs_->tabBar()->setFocus();
+    }
 }
 
 void LearningPanel::FitMainWindow(QMainWindow& mainWindow) {

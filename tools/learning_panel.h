@@ -15,6 +15,8 @@ namespace quorvane {
 
 class ComparisonView;
 class LastSearchKey;
+class ProcedureTracker;
+class ProcedureView;
 class RecordView;
 class SearchRecord;
 
@@ -22,16 +24,18 @@ class LearningPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    enum class Tool { Record, Comparison };
+    enum class Tool { Record, Comparison, Procedure };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
-    LearningPanel(SearchRecord& record, LastSearchKey& lastKey, QMainWindow& mainWindow);
+    LearningPanel(SearchRecord& record, LastSearchKey& lastKey, const ProcedureTracker& tracker,
+                  QMainWindow& mainWindow);
 
     // Opens the panel where it was (docked, unless the learner detached it) at the tool's tab,
     // with the keyboard in that tab.
     void Show(Tool tool);
 
     [[nodiscard]] RecordView& Record() const { return *record_; }
+    [[nodiscard]] ProcedureView& Procedure() const { return *procedure_; }
 
     // Widens the main window for the panel beside the table, or gives back its designed size;
     // called when the panel moves and when the zoom changes.
@@ -44,6 +48,7 @@ private:
     QTabWidget* tabs_;
     RecordView* record_;
     ComparisonView* comparison_;
+    ProcedureView* procedure_;
 };
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include "learning_panel.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
+#include "procedure_view.h"
 #include "record_view.h"
 #include "search_display.h"
 
@@ -32,18 +33,19 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
       sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
       sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
-      sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))) {
+      sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
+      sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
     sub3_2->setObjectName(QStringLiteral("sub3_2"));
     sub3_3->setObjectName(QStringLiteral("sub3_3"));
+    sub3_4->setObjectName(QStringLiteral("sub3_4"));
     sub3_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     sub3_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     // From every window of the program, as the main menu's (the rule refuses them meanwhile).
     sub3_1->setShortcutContext(Qt::ApplicationShortcut);
     sub3_2->setShortcutContext(Qt::ApplicationShortcut);
     sub3_3->setCheckable(true);
-    sub3_4->setObjectName(QStringLiteral("sub3_4"));
     sub3_4->setCheckable(true);
     QObject::connect(sub3_1, &QAction::triggered, menu_, [this] {
         if (idle_()) {
@@ -57,15 +59,34 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
     });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
     QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
+    sub3_5->setObjectName(QStringLiteral("sub3_5"));
+    // Ctrl+P stays free for printing.
+    sub3_5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    sub3_5->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(sub3_5, &QAction::triggered, menu_, [this] {
+        if (idle_()) {
+            Panel().Show(LearningPanel::Tool::Procedure);
+        }
+    });
 
-    // The record and the comparison's mark listen to every search from the start.
+    // The record, the comparison's mark and the procedure listen to every search from the start.
     observers_.Add(record_);
     observers_.Add(lastSearchKey_);
     observers_.Add(cues_);
     cues_.SetChanged([this] { cueColumn_.Update(); });
+    observers_.Add(procedureTracker_);
+    procedureTracker_.SetChanged([this] {
+        if (panel_ != nullptr) {
+            panel_->Procedure().ShowLatest();
+        }
+    });
     record_.SetChanged([this] {
         if (panel_ != nullptr) {
             panel_->Record().ShowNewLines();
+        }
+        // The steps kept for the procedure are those of the searches in the record.
+        if (record_.Empty()) {
+            procedureTracker_.Clear();
         }
     });
 }
@@ -78,7 +99,7 @@ LearningTools::~LearningTools() {
 
 LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
-        panel_ = new LearningPanel(record_, lastSearchKey_, mainWindow_);
+        panel_ = new LearningPanel(record_, lastSearchKey_, procedureTracker_, mainWindow_);
     }
     return *panel_;
 }

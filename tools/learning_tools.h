@@ -1,8 +1,9 @@
 #pragma once
 
 // The learning tools, owned in one place: the listeners that the main window's searches tell
-// (the record, the last key for the comparison's mark, and the predictor while the prediction
-// mode is on), the 学習 menu that opens the tools, and the learning panel that shows them.
+// (the record, the last key for the comparison's mark, the procedure tracker, and the predictor
+// while the prediction mode is on), the 学習 menu that opens the tools, and the learning panel
+// that shows them.
 //
 // The main window knows only this object: it hands its observer list to the searches through
 // SearchDisplay::Observer(), adds the menu to its menu bar, and keeps the 予想 window clear of
@@ -16,6 +17,7 @@
 #include "cue_column.h"
 #include "last_search_key.h"
 #include "predictor.h"
+#include "procedure_tracker.h"
 #include "search_observer.h"
 #include "search_record.h"
 
@@ -61,7 +63,8 @@ public:
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
 
-    // "学習(&L)": the record, the comparison, the prediction mode and the words beside the table.
+    // "学習(&L)": the record, the comparison, the procedure, the prediction mode and the words
+    // beside the table.
     [[nodiscard]] QMenu* Menu() const { return menu_; }
     // Fits the main window to the table and the panel, after the zoom has changed their sizes.
     void FitMainWindow();
@@ -95,6 +98,9 @@ private:
     // the words are there when the 予想 window or a feedback shows.
     CellCues cues_;
     CueColumn cueColumn_;
+    // Where each search is in its procedure; listens from the start, so that the view shows the
+    // last search whenever it opens.
+    ProcedureTracker procedureTracker_;
     // Listens only while the prediction mode is on.
     Predictor predictor_{*this, record_};
 
@@ -103,6 +109,7 @@ private:
     QAction* sub3_2;  // "探索回数の比較(&G)"
     QAction* sub3_3;  // "予想モード(&P)", checkable, off at every start
     QAction* sub3_4;  // "色以外でも示す(&C)", checkable, off at every start
+    QAction* sub3_5;  // "手順(&J)"
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;

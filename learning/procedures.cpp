@@ -1,0 +1,160 @@
+#include "procedures.h"
+
+#include <array>
+#include <utility>
+
+#include "hash_search.h"
+#include "messages.h"
+#include "search_methods.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+using messages::Decimal;
+using Step = ProcedureStep;
+
+// The notation's block marks: a bar beside each line of a block, a corner beside its last.
+constexpr std::string_view kBar = "│ ";
+constexpr std::string_view kEnd = "⎿ ";
+
+struct Body {
+    std::string text;
+    std::optional<Step> step;
+};
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// 「Moji[1]〜Moji[26] に "A"〜"Z" が入っている」
+std::string Stored(std::string_view order) {
+    return "# Moji[" + Decimal(kFirstAddress) + "]〜Moji[" + Decimal(kLastDataAddress) + "] に " +
+           Quoted(InitialLetter(kFirstAddress)) + "〜" + Quoted(InitialLetter(kLastDataAddress)) +
+           " が" + std::string(order) + "入っている（アドレスは表と同じく " +
+           Decimal(kFirstAddress) + " から）";
+}
+
+const std::string kKeyRead = "kagi = 【外部からの入力】";
+const std::string kShowNotFound = "表示する(" + Quoted(messages::kNotFound) + ")";
+
+// 表示する(i, " 番目に存在( ", kaisu, " 回で探索しました)")
+std::string ShowFound(std::string_view address) {
+    return "表示する(" + std::string(address) + ", " + Quoted(messages::kFoundAt) + ", kaisu, " +
+           Quoted(messages::kProbesTaken) + ")";
+}
+
+Procedure Numbered(std::vector<std::string> comments, std::vector<Body> bodies) {
+    Procedure procedure{std::move(comments), {}};
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        procedure.lines.push_back(
+            {"(" + Decimal(static_cast<int>(i + 1)) + ") " + bodies[i].text, bodies[i].step});
+    }
+    return procedure;
+}
+
+std::string Block(std::initializer_list<std::string_view> marks, std::string_view text) {
+    std::string line;
+    for (const std::string_view mark : marks) {
+        line += mark;
+    }
+    return line + std::string(text);
+}
+
+Procedure Linear() {
+    const std::string sentinel = "Moji[" + Decimal(kSentinelAddress) + "]";
+    return Numbered({Stored("") + "。" + sentinel + " には番兵を置く"},
+                    {{kKeyRead, Step::KeyRead},
+                     {sentinel + " = kagi", {}},
+                     {"i = " + Decimal(kFirstAddress), {}},
+                     {"kaisu = 1", {}},
+                     {"Moji[i] != kagi の間,繰り返す:", Step::Compared},
+                     {Block({kBar}, "i = i + 1"), {}},
+                     {Block({kEnd}, "kaisu = kaisu + 1"), {}},
+                     {"もし i <= " + Decimal(kLastDataAddress) + " ならば:", Step::ScanEnded},
+                     {Block({kBar}, ShowFound("i")), Step::ShownFound},
+                     {"そうでなければ:", {}},
+                     {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
+}
+
+Procedure Binary() {
+    return Numbered(
+        {Stored("小さい順に")},
+        {{kKeyRead, Step::KeyRead},
+         {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(kLastDataAddress), {}},
+         {"kaisu = 0, owari = 0", {}},
+         {"hidari <= migi and owari == 0 の間,繰り返す:", {}},
+         {Block({kBar}, "kaisu = kaisu + 1"), {}},
+         {Block({kBar}, "aida = (hidari + migi) ÷ 2"), {}},
+         {Block({kBar}, "もし Moji[aida] == kagi ならば:"), Step::Compared},
+         {Block({kBar, kBar}, "owari = 1"), {}},
+         {Block({kBar}, "そうでなくもし Moji[aida] < kagi ならば:"), {}},
+         {Block({kBar, kBar}, "hidari = aida + 1"), {}},
+         {Block({kBar}, "そうでなければ:"), {}},
+         {Block({kEnd, kEnd}, "migi = aida - 1"), {}},
+         {"もし owari == 1 ならば:", {}},
+         {Block({kBar}, ShowFound("aida")), Step::ShownFound},
+         {"そうでなければ:", {}},
+         {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
+}
+
+Procedure Hash() {
+    constexpr std::int16_t kExampleCode = -32096;  // 「あ」
+    const HashArithmetic example = HashOf(kExampleCode);
+    std::vector<Body> bodies{
+        {kKeyRead, Step::KeyRead},
+        {"kaisu = " + Decimal(kHashProbeCount), {}},
+        {"h = (文字コード(kagi) + " + Decimal(kHashOffset) + ") % " + Decimal(kHashModulus) +
+             " + 1",
+         Step::HashComputed},
+        {"もし h < " + Decimal(kFirstAddress) + " ならば:", Step::HashOutside},
+        {Block({kBar}, kShowNotFound), Step::ShownOutside},
+        {"そうでなくもし Moji[h] == kagi ならば:", Step::Compared},
+        {Block({kBar}, "表示する(h, " + Quoted(messages::kHashFoundAt) + ")"), Step::ShownFound},
+        {"そうでなければ:", {}},
+        {Block({kEnd}, kShowNotFound), Step::ShownNotFound}};
+    // A key without a code ends on the line that computes h.
+    int hashLine = 0;
+    while (bodies.at(static_cast<std::size_t>(hashLine++)).step != Step::HashComputed) {
+    }
+    return Numbered(
+        {Stored(""),
+         "# 文字コード(kagi) は kagi のシフトJISの文字コードを 16 ビットの符号付き整数として返す"
+         "（kagi が空のときやシフトJISにない文字のときは値がなく、(" +
+             Decimal(hashLine) + ") で探索を終えて " + kShowNotFound + "）",
+         "# % の余りは割られる数と同じ符号になる（例: (" + Decimal(kExampleCode) + " + " +
+             Decimal(kHashOffset) + ") % " + Decimal(kHashModulus) + " は " +
+             Decimal(example.remainder) + "）"},
+        std::move(bodies));
+}
+
+}  // namespace
+
+const Procedure& ProcedureOf(SearchMethod method) {
+    static const std::array procedures{Linear(), Binary(), Hash()};
+    return procedures.at(MethodIndex(method));
+}
+
+std::optional<std::size_t> LineOf(SearchMethod method, ProcedureStep step) {
+    const std::vector<ProcedureLine>& lines = ProcedureOf(method).lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].step == step) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ProcedureText(SearchMethod method) {
+    const Procedure& procedure = ProcedureOf(method);
+    std::string text;
+    for (const std::string& comment : procedure.comments) {
+        text += comment + "\n";
+    }
+    for (const ProcedureLine& line : procedure.lines) {
+        text += line.text + "\n";
+    }
+    return text;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,51 @@
+#pragma once
+
+// The three searches written as the entrance examination writes algorithms (its program
+// notation for 情報Ⅰ: `x = 式`, `÷` and `%`, `もし … ならば:`, `… の間,繰り返す:`, `表示する(…)`, a
+// block marked at its left by │ and closed by ⎿), one home for each procedure's text. Each line
+// that a search can be at while a learner looks carries the step it stands for; the tracker
+// (procedure_tracker.h) says which step the search is at, from the search's own events, and
+// never reads these texts.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "search_observer.h"
+
+namespace quorvane {
+
+// Where in its procedure a search can be when it tells an event.
+enum class ProcedureStep : std::uint8_t {
+    KeyRead,        // kagi = 【外部からの入力】
+    Compared,       // the line comparing Moji[…] with kagi
+    ScanEnded,      // the linear search: the test after the scan
+    HashComputed,   // h = …, or where the key has no code
+    HashOutside,    // the test of h against the table
+    ShownFound,     // 表示する the found address
+    ShownOutside,   // 表示する("該当無し") for a hash outside the table
+    ShownNotFound,  // 表示する("該当無し")
+};
+
+struct ProcedureLine {
+    std::string text;  // with its number: "(7) │ もし Moji[aida] == kagi ならば:"
+    std::optional<ProcedureStep> step;
+};
+
+struct Procedure {
+    std::vector<std::string> comments;  // "# …", above the lines
+    std::vector<ProcedureLine> lines;
+};
+
+const Procedure& ProcedureOf(SearchMethod method);
+
+// The index in ProcedureOf(method).lines of the line standing for the step; empty where the
+// method has no such line.
+std::optional<std::size_t> LineOf(SearchMethod method, ProcedureStep step);
+
+// The comments and the lines, each ending in a line feed: what a teacher pastes.
+std::string ProcedureText(SearchMethod method);
+
+}  // namespace quorvane

@@ -1,0 +1,247 @@
+// The procedures in the examination's notation, and the tracker that follows each search
+// through its procedure: the texts against fixtures, and every step of every method, for stored,
+// missing, double-byte and empty keys, checked at each prompt against what the display shows.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "key_code.h"
+#include "procedure_tracker.h"
+#include "procedures.h"
+#include "recording_display.h"
+#include "search_methods.h"
+
+namespace quorvane {
+namespace {
+
+using testing::RecordingDisplay;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+std::string Fixture(const std::string& name) {
+    std::ifstream file(std::string(QUORVANE_FIXTURES_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(Procedures, EachTextIsTheFixtureWhole) {
+    EXPECT_EQ(ProcedureText(SearchMethod::Linear), Fixture("procedure_linear.txt"));
+    EXPECT_EQ(ProcedureText(SearchMethod::Binary), Fixture("procedure_binary.txt"));
+    EXPECT_EQ(ProcedureText(SearchMethod::Hash), Fixture("procedure_hash.txt"));
+}
+
+// At each prompt, the tracker's latest state against the display: the line the search is at and
+// every variable, as the cells, the counter and the prompt show them.
+class Auditor : public RecordingDisplay {
+public:
+    Auditor(SearchMethod method, std::string key, ProcedureTracker& tracker)
+        : RecordingDisplay(key), method_(method), key_(std::move(key)), tracker_(tracker) {
+        SetObserver(&tracker);
+    }
+
+    void Prompt(std::string_view text) override {
+        RecordingDisplay::Prompt(text);
+        const ProcedureState* state = tracker_.Latest();
+        ASSERT_NE(state, nullptr);
+        const std::string where = MethodName(method_).data() + std::string(" 「") + key_ +
+                                  "」 prompt " + std::to_string(Prompts().size());
+        std::string line = state->Line() ? ProcedureOf(method_).lines[*state->Line()].text : "";
+        const std::string prompt(text);
+        Rows expected{{"kagi", "\"" + key_ + "\""}};
+        if (prompt == "確認したらOKを押して下さい。") {
+            StepPause(expected, line, where);
+        } else if (prompt.rfind("ハッシュ値は ", 0) == 0) {
+            const int h = std::stoi(prompt.substr(std::string("ハッシュ値は ").size()));
+            EXPECT_EQ(line, "(6) そうでなくもし Moji[h] == kagi ならば:") << where;
+            expected.insert(expected.end(), {{"kaisu", ProbeCount()},
+                                             {"文字コード(kagi)", Code()},
+                                             {"h", std::to_string(h)},
+                                             {"Moji[h]", Letter(h)}});
+            hash_ = h;
+        } else {
+            Result(prompt, expected, line, where);
+        }
+        EXPECT_EQ(state->Variables(), expected) << where;
+        seen_.emplace_back(tracker_.Searches().back().states.size() - 1, *state);
+    }
+
+    // After the search: a step review gives each state seen live; the end has no line.
+    void Finish() {
+        const std::size_t search = tracker_.Searches().size() - 1;
+        for (const auto& [event, state] : seen_) {
+            const ProcedureState* again = tracker_.StateAfter(search, event);
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(*again, state);
+        }
+        EXPECT_FALSE(tracker_.Latest()->Line().has_value());
+        EXPECT_EQ(tracker_.Searches().back().states.front().Variables(),
+                  (Rows{{"kagi", "\"" + key_ + "\""}}));
+    }
+
+private:
+    [[nodiscard]] std::string Letter(int address) const {
+        return "\"" + Table().Letter(address) + "\"";
+    }
+    [[nodiscard]] std::string Code() const { return std::to_string(*KeyCode(key_)); }
+    [[nodiscard]] int Red() const {
+        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+            if (Table().Color(address) == CellColor::Red) {
+                return address;
+            }
+        }
+        return 0;
+    }
+
+    void StepPause(Rows& expected, const std::string& line, const std::string& where) {
+        const int red = Red();
+        if (method_ == SearchMethod::Linear) {
+            EXPECT_EQ(line, "(5) Moji[i] != kagi の間,繰り返す:") << where;
+            EXPECT_EQ(red, std::stoi(ProbeCount())) << where;
+            expected.insert(
+                expected.end(),
+                {{"i", std::to_string(red)}, {"Moji[i]", Letter(red)}, {"kaisu", ProbeCount()}});
+            return;
+        }
+        EXPECT_EQ(line, "(7) │ もし Moji[aida] == kagi ならば:") << where;
+        int low = kSentinelAddress;
+        int high = 0;
+        for (int address = kFirstAddress; address <= kLastDataAddress; ++address) {
+            if (Table().Color(address) != CellColor::White) {
+                low = std::min(low, address);
+                high = std::max(high, address);
+            }
+        }
+        lastRange_ = {low, high};
+        lastMid_ = red;
+        expected.insert(expected.end(), {{"hidari", std::to_string(low)},
+                                         {"migi", std::to_string(high)},
+                                         {"aida", std::to_string(red)},
+                                         {"Moji[aida]", Letter(red)},
+                                         {"kaisu", ProbeCount()},
+                                         {"owari", "0"}});
+    }
+
+    void Result(const std::string& prompt, Rows& expected, const std::string& line,
+                const std::string& where) {
+        const bool found = prompt != "該当無し";
+        const int red = Red();
+        switch (method_) {
+            case SearchMethod::Linear: {
+                EXPECT_EQ(line, found ? "(9) │ 表示する(i, \" 番目に存在( \", kaisu, \" "
+                                        "回で探索しました)\")"
+                                      : "(11) ⎿ 表示する(\"該当無し\")")
+                    << where;
+                // The scan stops on the red cell, or on the sentinel row.
+                const int stop = found ? red : kSentinelAddress;
+                EXPECT_EQ(stop, std::stoi(ProbeCount())) << where;
+                expected.insert(expected.end(), {{"i", std::to_string(stop)},
+                                                 {"Moji[i]", Letter(stop)},
+                                                 {"kaisu", ProbeCount()}});
+                return;
+            }
+            case SearchMethod::Binary: {
+                EXPECT_EQ(line, found ? "(14) │ 表示する(aida, \" 番目に存在( \", kaisu, \" "
+                                        "回で探索しました)\")"
+                                      : "(16) ⎿ 表示する(\"該当無し\")")
+                    << where;
+                if (found) {
+                    EXPECT_EQ(red, lastMid_) << where;
+                }
+                // Not found: the last comparison emptied the range on the key's side.
+                const bool keyAfter = Table().Letter(lastMid_) < key_;
+                const int hidari = found || !keyAfter ? lastRange_.low : lastMid_ + 1;
+                const int migi = found || keyAfter ? lastRange_.high : lastMid_ - 1;
+                if (!found) {
+                    EXPECT_GT(hidari, migi) << where;
+                }
+                expected.insert(expected.end(), {{"hidari", std::to_string(hidari)},
+                                                 {"migi", std::to_string(migi)},
+                                                 {"aida", std::to_string(lastMid_)},
+                                                 {"Moji[aida]", Letter(lastMid_)},
+                                                 {"kaisu", ProbeCount()},
+                                                 {"owari", found ? "1" : "0"}});
+                return;
+            }
+            case SearchMethod::Hash:
+                break;
+        }
+        expected.emplace_back("kaisu", ProbeCount());
+        if (!KeyCode(key_)) {
+            EXPECT_EQ(line, "(3) h = (文字コード(kagi) + 13) % 26 + 1") << where;
+            expected.emplace_back("文字コード(kagi)", "（値なし）");
+            return;
+        }
+        const int h = (*KeyCode(key_) + 13) % 26 + 1;  // the remainder keeps the dividend's sign
+        expected.insert(expected.end(), {{"文字コード(kagi)", Code()}, {"h", std::to_string(h)}});
+        if (hash_ == 0) {
+            EXPECT_LT(h, 1) << where;
+            EXPECT_EQ(line, "(5) │ 表示する(\"該当無し\")") << where;
+            return;
+        }
+        EXPECT_EQ(hash_, h) << where;
+        expected.emplace_back("Moji[h]", Letter(h));
+        EXPECT_EQ(found, red == h) << where;
+        EXPECT_EQ(line,
+                  found ? "(7) │ 表示する(h, \" 番目に存在\")" : "(9) ⎿ 表示する(\"該当無し\")")
+            << where;
+    }
+
+    SearchMethod method_;
+    std::string key_;
+    ProcedureTracker& tracker_;
+    AddressRange lastRange_;
+    int lastMid_ = 0;
+    int hash_ = 0;  // the hash its prompt told; 0 before it
+    std::vector<std::pair<std::size_t, ProcedureState>> seen_;
+};
+
+TEST(ProcedureTracker, EveryStepOfEveryMethodSaysWhereTheSearchIsAndWhatItHolds) {
+    // Stored at either end and in the middle, missing below and above the letters (the linear
+    // search's sentinel letter among them), double-byte inside and outside the table, and empty.
+    const std::vector<std::string> keys{
+        "A", "C", "M", "Z", "1", "[", "a", "\xE3\x81\x82", "\xE6\xBC\xA2", ""};
+    ProcedureTracker tracker;
+    for (const SearchMethod method : kSearchMethods) {
+        for (const std::string& key : keys) {
+            Auditor display(method, key, tracker);
+            SearchOf(method)(display);
+            EXPECT_FALSE(display.Prompts().empty());
+            display.Finish();
+        }
+    }
+    EXPECT_EQ(tracker.Searches().size(), kSearchMethods.size() * keys.size());
+}
+
+TEST(ProcedureTracker, TellsTheHashOfADoubleByteKeyWithItsSignedCode) {
+    ProcedureTracker tracker;
+    RecordingDisplay display("\xE3\x81\x82");  // あ: 0x82A0, -32096 as a signed 16-bit number
+    display.SetObserver(&tracker);
+    SearchOf(SearchMethod::Hash)(display);
+    const ProcedureTracker::Search& search = tracker.Searches().back();
+    // Start, hash, outside the table, result, end.
+    ASSERT_EQ(search.states.size(), 5);
+    EXPECT_EQ(
+        search.states[1].Variables(),
+        (Rows{{"kagi", "\"あ\""}, {"kaisu", "1"}, {"文字コード(kagi)", "-32096"}, {"h", "-24"}}));
+    EXPECT_EQ(ProcedureOf(SearchMethod::Hash).lines[*search.states[2].Line()].text,
+              "(4) もし h < 1 ならば:");
+    EXPECT_EQ(tracker.StateAfter(0, 5), nullptr);
+    EXPECT_EQ(tracker.StateAfter(1, 0), nullptr);
+}
+
+TEST(ProcedureTracker, EventsOutsideASearchChangeNothing) {
+    ProcedureTracker tracker;
+    int changes = 0;
+    tracker.SetChanged([&] { ++changes; });
+    tracker.Probed({SearchMethod::Linear, 1, 1, "A", Comparison::Equal, {}, {}});
+    tracker.SearchFinished();
+    EXPECT_EQ(tracker.Latest(), nullptr);
+    EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,202 @@
+#include "procedure_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "copy_action.h"
+#include "design.h"
+#include "procedure_tracker.h"
+#include "procedures.h"
+#include "search_methods.h"
+
+namespace quorvane {
+namespace {
+
+const QString kVariables = QStringLiteral("変数");
+const QString kValue = QStringLiteral("値");
+
+// "hidari = 1, migi = 26, aida = 13, Moji[aida] = "M""
+QString Listed(const ProcedureState& state) {
+    QStringList pairs;
+    for (const auto& [name, value] : state.Variables()) {
+        pairs << FromUtf8(name) + QStringLiteral(" = ") + FromUtf8(value);
+    }
+    return pairs.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
+    : QWidget(parent), tracker_(tracker) {
+    setObjectName(QStringLiteral("ProcedureView"));
+    setAccessibleName(kCaption);
+
+    lblMethod = new QLabel(this);
+    lblMethod->setObjectName(QStringLiteral("lblMethod"));
+
+    lstProcedure = new QListWidget(this);
+    lstProcedure->setObjectName(QStringLiteral("lstProcedure"));
+    // Lines keep their block marks lined up: a long line scrolls rather than wraps.
+    lstProcedure->setWordWrap(false);
+    lstProcedure->setSelectionMode(QAbstractItemView::SingleSelection);
+    AddCopyAction(*lstProcedure, [this] { return Text(); });
+
+    tblVariables = new QTableWidget(0, 2, this);
+    tblVariables->setObjectName(QStringLiteral("tblVariables"));
+    tblVariables->setAccessibleName(kVariables);
+    tblVariables->setHorizontalHeaderLabels({kVariables, kValue});
+    tblVariables->verticalHeader()->hide();
+    // Rows as tall as their text, so that every variable shows at once.
+    tblVariables->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblVariables->horizontalHeader()->setStretchLastSection(true);
+    tblVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblVariables->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    cmdCopy = design::MakeButton("cmdCopy", design::kCopyText, this);
+    cmdCopy->setAccessibleDescription(
+        QStringLiteral("手順をテキストとしてクリップボードにコピーします"));
+    connect(cmdCopy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(Text()); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCopy);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblMethod);
+    layout->addWidget(lstProcedure, 3);
+    layout->addWidget(tblVariables, 2);
+    layout->addLayout(buttons);
+
+    setFocusProxy(lstProcedure);
+    ShowLatest();
+}
+
+void ProcedureView::ShowLatest() {
+    if (const ProcedureState* state = tracker_.Latest()) {
+        ShowState(*state);
+        return;
+    }
+    ShowProcedure(SearchMethod::Linear);
+    MarkLine(std::nullopt);
+    tblVariables->setRowCount(0);
+    lstProcedure->setAccessibleDescription(
+        QStringLiteral("探索を始めると、その探索法の手順を示します"));
+}
+
+void ProcedureView::ShowState(const ProcedureState& state) {
+    ShowProcedure(state.method);
+    const std::optional<std::size_t> line = state.Line();
+    MarkLine(line ? std::optional(static_cast<int>(*line)) : std::nullopt);
+
+    const std::vector<std::pair<std::string, std::string>> variables = state.Variables();
+    tblVariables->setRowCount(static_cast<int>(variables.size()));
+    for (int row = 0; row < tblVariables->rowCount(); ++row) {
+        const auto& [name, value] = variables[static_cast<std::size_t>(row)];
+        tblVariables->setItem(row, 0, new QTableWidgetItem(FromUtf8(name)));
+        tblVariables->setItem(row, 1, new QTableWidgetItem(FromUtf8(value)));
+    }
+    tblVariables->resizeColumnToContents(0);
+
+    const QString values = Listed(state);
+    lstProcedure->setAccessibleDescription(
+        (line ? QStringLiteral("現在の行: ") + lstProcedure->item(*marked_)->text()
+              : QStringLiteral("探索は終わりました")) +
+        (values.isEmpty() ? QString() : QStringLiteral("。") + values));
+}
+
+QString ProcedureView::Text() const {
+    return shown_ ? FromUtf8(ProcedureText(*shown_)) : QString();
+}
+
+void ProcedureView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && shown_) {
+        MakeMarks();
+    }
+}
+
+void ProcedureView::ShowProcedure(SearchMethod method) {
+    if (shown_ == method) {
+        return;
+    }
+    shown_ = method;
+    marked_.reset();
+    const QString name = FromUtf8(MethodName(method));
+    lblMethod->setText(name);
+    lstProcedure->setAccessibleName(name + QStringLiteral("の") + kCaption);
+    lstProcedure->clear();
+    for (const std::string& comment : ProcedureOf(method).comments) {
+        lstProcedure->addItem(FromUtf8(comment));
+    }
+    for (const ProcedureLine& line : ProcedureOf(method).lines) {
+        lstProcedure->addItem(FromUtf8(line.text));
+    }
+    MakeMarks();
+}
+
+void ProcedureView::MarkLine(std::optional<int> line) {
+    // Items are the comments, then the lines.
+    const int comments = shown_ ? static_cast<int>(ProcedureOf(*shown_).comments.size()) : 0;
+    const std::optional<int> row = line ? std::optional(comments + *line) : std::nullopt;
+    marked_ = row;
+    MakeMarks();
+    if (row) {
+        lstProcedure->setCurrentRow(*row);
+        lstProcedure->scrollToItem(lstProcedure->item(*row));
+    } else {
+        lstProcedure->setCurrentItem(nullptr);
+        lstProcedure->clearSelection();
+    }
+}
+
+void ProcedureView::MakeMarks() {
+    const int side = lstProcedure->fontMetrics().height();
+    const qreal ratio = devicePixelRatioF();
+    // A filled triangle pointing at the line, drawn rather than taken from the font, whose ▶ may
+    // be a small glyph.
+    const auto pixmap = [&](bool mark, const QColor& color) {
+        QPixmap drawn(QSize(side, side) * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        if (mark) {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            const qreal inset = side * 0.2;
+            painter.drawPolygon(QPolygonF{QPointF(inset, inset), QPointF(side - inset, side / 2.0),
+                                          QPointF(inset, side - inset)});
+        }
+        return drawn;
+    };
+    // Every line has the margin, so that the lines stay lined up; only the marked one shows the
+    // mark, in the list's text colour, and in the selection's text colour while it is selected.
+    const QIcon blank(pixmap(false, Qt::transparent));
+    QIcon marked(pixmap(true, lstProcedure->palette().color(QPalette::Text)));
+    marked.addPixmap(pixmap(true, lstProcedure->palette().color(QPalette::HighlightedText)),
+                     QIcon::Selected);
+    lstProcedure->setIconSize(QSize(side, side));
+    QFont bold = lstProcedure->font();
+    bold.setBold(true);
+    for (int row = 0; row < lstProcedure->count(); ++row) {
+        QListWidgetItem* item = lstProcedure->item(row);
+        const bool current = row == marked_;
+        item->setIcon(current ? marked : blank);
+        // The other lines keep no font of their own, so they follow the list's.
+        item->setData(Qt::FontRole, current ? QVariant(bold) : QVariant());
+        item->setData(Qt::AccessibleDescriptionRole,
+                      current ? QVariant(QStringLiteral("現在の行")) : QVariant());
+    }
+}
+
+}  // namespace quorvane

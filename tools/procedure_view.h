@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "search_observer.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace quorvane {
+
+class ProcedureTracker;
+struct ProcedureState;
+
+// "手順": the procedure of a search's method in the examination's notation, one line per item;
+// the line the search is at is marked by a triangle in a margin column, bold, the list's current
+// and selected item, and said with the variables in the list's accessible description; below,
+// a table of the variables the search holds. It follows the tracker (the live search, and the
+// last search's end once it is over); a step review shows any state with ShowState. Before the
+// first search it shows the linear search, the first of the buttons, without a mark. Only a
+// widget: whoever holds it puts it in a window or a tab.
+class ProcedureView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The caption, the view's accessible name and the menu item's text.
+    static inline const QString kCaption = QStringLiteral("手順");
+
+    explicit ProcedureView(const ProcedureTracker& tracker, QWidget* parent = nullptr);
+
+    // Shows the tracker's latest state; the tracker's owner calls it on every change.
+    void ShowLatest();
+    // Shows one state of a search, as a step review asks.
+    void ShowState(const ProcedureState& state);
+
+    // The procedure shown, as plain text: what コピー puts on the clipboard.
+    [[nodiscard]] QString Text() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowProcedure(SearchMethod method);
+    void MarkLine(std::optional<int> line);
+    // The margin's mark, as tall as a line of the list's font.
+    void MakeMarks();
+
+    const ProcedureTracker& tracker_;
+    std::optional<SearchMethod> shown_;
+    std::optional<int> marked_;
+
+    QLabel* lblMethod;
+    QListWidget* lstProcedure;
+    QTableWidget* tblVariables;
+    QPushButton* cmdCopy;
+};
+
+}  // namespace quorvane
