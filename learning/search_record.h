@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "search_observer.h"
+#include "step_tag.h"
 
 namespace quorvane {
 
@@ -28,6 +29,8 @@ struct RecordLine {
     };
     Kind kind = Kind::Step;
     std::string text;
+    // The search it belongs to, and the step it tells where it tells a probe or the result.
+    StepTag step;
     friend bool operator==(const RecordLine&, const RecordLine&) = default;
 };
 
@@ -73,13 +76,14 @@ private:
         std::string result;
     };
 
-    void Add(RecordLine::Kind kind, std::string text);
+    void Add(RecordLine::Kind kind, std::string text, int step = StepTag::kNoStep);
     // The search being told, if any: events after a clear, until the next search, have none.
     Search* Current();
 
     std::vector<RecordLine> lines_;
     std::vector<Search> searches_;
     bool open_ = false;
+    int started_ = 0;  // searches told since start-up; a clear does not reset it
     std::function<void()> changed_;
 };
 
