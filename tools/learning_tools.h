@@ -15,9 +15,12 @@
 #include "predictor.h"
 #include "search_observer.h"
 #include "search_record.h"
+#include "step_history.h"
+#include "step_review.h"
 
 class QAction;
 class QMenu;
+class QMessageBox;
 class QWidget;
 
 namespace quorvane {
@@ -56,6 +59,12 @@ public:
     [[nodiscard]] QMenu* Menu() const { return menu_; }
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
+    // The display a search of the main window runs on: the main window's, through the step
+    // recorder. Ends any review first, so the search starts on the table as the last one left it.
+    [[nodiscard]] SearchDisplay& BeginSearch();
+    // Called with each prompt of the main window before it waits: while 自動で進める is on, a
+    // step prompt of a search closes itself after the review's interval, counting down on OK.
+    void PacePrompt(QMessageBox& box) const;
 
 private:
     void ShowRecord();
@@ -78,11 +87,16 @@ private:
     LastSearchKey lastSearchKey_;
     // Listens only while the prediction mode is on.
     Predictor predictor_{*this, record_};
+    // The steps as they were shown, and the display in front of the main window that keeps them.
+    StepHistory history_;
+    StepRecorder recorder_{display_, history_};
+    StepReview review_{history_, recorder_, display_};
 
     QMenu* menu_;
     QAction* sub3_1;  // "探索の記録"
     QAction* sub3_2;  // "探索回数の比較"
     QAction* sub3_3;  // "予想モード", checkable, off at every start
+    QAction* sub3_4;  // "自動で進める", checkable, off at every start
 
     // The windows while they are open; each destroys itself when closed.
     QPointer<RecordWindow> recordWindow_;

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,8 +16,10 @@
 
 #include "copy_action.h"
 #include "design.h"
+#include "review_bar.h"
 #include "save_file.h"
 #include "search_record.h"
+#include "step_review.h"
 
 namespace quorvane {
 namespace {
@@ -48,10 +52,11 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
 
 }  // namespace
 
-RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
+RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      record_(record) {
+      record_(record),
+      review_(review) {
     setObjectName(QStringLiteral("RecordWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
@@ -66,6 +71,14 @@ RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
     lstRecord->setWordWrap(true);
     lstRecord->setResizeMode(QListView::Adjust);
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click, the arrow keys or a screen reader's selection choose a step to look at again.
+    connect(lstRecord, &QListWidget::currentRowChanged, this, &RecordWindow::ReviewLine);
+    // Space in the list pauses and resumes a replay.
+    auto* playOrPause = new QShortcut(QKeySequence(Qt::Key_Space), lstRecord, nullptr, nullptr,
+                                      Qt::WidgetShortcut);
+    connect(playOrPause, &QShortcut::activated, this, [this] { review_.PlayOrPause(); });
+    reviewBar = new ReviewBar(review_, this);
+    connect(&review_, &StepReview::Changed, this, &RecordWindow::FollowReview);
 
     cmdCopy = MakeButton("cmdCopy", design::kCopyText,
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
@@ -88,6 +101,7 @@ RecordWindow::RecordWindow(SearchRecord& record, QWidget* parent)
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
+    layout->addWidget(reviewBar);
     layout->addLayout(buttons);
 
     resize(design::Pixels(kClientSize));
@@ -116,6 +130,36 @@ void RecordWindow::ShowNewLines() {
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
         button->setEnabled(!record_.Empty());
     }
+}
+
+void RecordWindow::ReviewLine(int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < record_.Lines().size()) {
+        review_.Show(record_.Lines()[static_cast<std::size_t>(row)].step);
+    }
+}
+
+void RecordWindow::FollowReview() {
+    if (!review_.Active()) {
+        return;
+    }
+    const std::vector<RecordLine>& lines = record_.Lines();
+    const auto line = std::find_if(lines.begin(), lines.end(), [this](const RecordLine& l) {
+        return l.step == review_.Current();
+    });
+    const auto row = static_cast<int>(line - lines.begin());
+    if (line != lines.end() && row < lstRecord->count() && row != lstRecord->currentRow()) {
+        const QSignalBlocker quiet(lstRecord);  // it is that line's step already
+        lstRecord->setCurrentRow(row);
+        lstRecord->scrollToItem(lstRecord->item(row));
+    }
+}
+
+void RecordWindow::reject() {
+    if (review_.Active()) {
+        review_.End();
+        return;
+    }
+    QDialog::reject();
 }
 
 void RecordWindow::cmdCopy_Click() {

@@ -8,7 +8,9 @@ class QPushButton;
 
 namespace quorvane {
 
+class ReviewBar;
 class SearchRecord;
+class StepReview;
 
 // "探索の記録": the record of the searches, one line per item, oldest first. Modeless, so it
 // follows the searches live; it only shows the record, which the main window keeps whether the
@@ -20,10 +22,14 @@ public:
     // The caption, which is also the menu item's text.
     static inline const QString kCaption = QStringLiteral("探索の記録");
 
-    RecordWindow(SearchRecord& record, QWidget* parent);
+    RecordWindow(SearchRecord& record, StepReview& review, QWidget* parent);
 
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
+
+protected:
+    // Esc goes back to the latest table while a step is reviewed, and closes otherwise.
+    void reject() override;
 
 private slots:
     void cmdCopy_Click();
@@ -34,11 +40,17 @@ private slots:
 private:
     // The lines selected, each with its line end, as Ctrl+C copies them.
     [[nodiscard]] QString SelectedLines() const;
+    // A line chosen: its step, where it tells one of a finished search, goes on the table.
+    void ReviewLine(int row);
+    // The line of the step under review becomes the current one.
+    void FollowReview();
 
     SearchRecord& record_;
+    StepReview& review_;
 
     // In the order they appear on screen.
     QListWidget* lstRecord;
+    ReviewBar* reviewBar;
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdClear;

@@ -270,6 +270,7 @@ void Form1::Prompt(std::string_view text) {
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);
     KeepClearOfTable(box);
+    tools_.PacePrompt(box);
     box.exec();
 }
 
@@ -288,7 +289,7 @@ void Form1::KeepClearOfTable(QWidget& dialog) const {
 
 void Form1::RunSearch(SearchMethod method) {
     const QScopedValueRollback busy(busy_, true);
-    SearchOf(method)(*this);
+    SearchOf(method)(tools_.BeginSearch());
 }
 
 void Form1::Command1_Click() {

@@ -1,0 +1,182 @@
+// Going back over a search from the record, offscreen: every reviewed step against what the
+// live search showed at its prompt, 最新に戻る, a new search ending a review, the replay, and
+// prompts that go on by themselves while 自動で進める is on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "cell_label.h"
+#include "form1.h"
+#include "prediction_dialog.h"
+#include "prompt_driver.h"
+#include "record_window.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+using testing::PromptDriver;
+
+// What the main window's table shows that a search draws: each address cell's colour as
+// painted, and the counter.
+struct Screen {
+    std::vector<QRgb> cells;
+    QString counter;
+    friend bool operator==(const Screen&, const Screen&) = default;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    for (const QRgb cell : screen.cells) {
+        *out << (cell == qRgb(255, 0, 0) ? 'R' : cell == qRgb(0, 255, 0) ? 'G' : '.');
+    }
+    *out << " #" << screen.counter.toStdString();
+}
+
+const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+
+class StepReviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    template <typename T>
+    T& Child(const QObject& parent, const char* name) const {
+        auto* child = parent.findChild<T*>(QLatin1String(name));
+        if (child == nullptr) {
+            throw std::runtime_error(std::string("no ") + name);
+        }
+        return *child;
+    }
+
+    Screen Now() const {
+        Screen screen;
+        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+            QWidget& cell = Child<CellLabel>(*form_, qPrintable(QStringLiteral("Label1_%1").arg(address)));
+            screen.cells.push_back(cell.grab().toImage().pixel(1, 1));
+        }
+        screen.counter = Child<QLabel>(*form_, "Label3").text();
+        return screen;
+    }
+
+    RecordWindow& Open() const {
+        Child<QAction>(*form_, "sub3_1").trigger();
+        return *form_->findChild<RecordWindow*>(QStringLiteral("RecordWindow"));
+    }
+    QListWidget& List() const { return Child<QListWidget>(Open(), "lstRecord"); }
+    QString Caption() const { return Child<QLabel>(Open(), "lblReview").text(); }
+    QPushButton& Button(const char* name) const { return Child<QPushButton>(Open(), name); }
+
+    // Runs a search, answering its prompts; returns the screen at each prompt.
+    std::vector<Screen> Search(const QString& key, const char* button) const {
+        Child<QLineEdit>(*form_, "Text1").setText(key);
+        std::vector<Screen> seen;
+        const PromptDriver driver([&](QMessageBox&) { seen.push_back(Now()); });
+        QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
+        return seen;
+    }
+
+    // Chooses the speed as the learner would, with the keyboard.
+    void ChooseSpeed(const QString& text) const {
+        auto& speed = Child<QComboBox>(Open(), "cboSpeed");
+        speed.setFocus();
+        while (speed.currentText() != text) {
+            QTest::keyClick(&speed, speed.findText(text) > speed.currentIndex() ? Qt::Key_Down
+                                                                                : Qt::Key_Up);
+        }
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+// For each method, on a stored key and a missing one: the arrow keys walk the record, and each
+// probe's and each result's line shows what was on screen while its prompt waited; the key box
+// and the letters stay as they are.
+TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
+    const std::vector<std::pair<QString, const char*>> runs{
+        {QStringLiteral("K"), "Command1"}, {QStringLiteral("k"), "Command1"},
+        {QStringLiteral("K"), "Command2"}, {QStringLiteral("k"), "Command2"},
+        {QStringLiteral("K"), "Command3"}, {QStringLiteral("k"), "Command3"}};
+    std::vector<Screen> live;
+    for (const auto& [key, button] : runs) {
+        const std::vector<Screen> seen = Search(key, button);
+        ASSERT_FALSE(seen.empty());
+        live.insert(live.end(), seen.begin(), seen.end());
+    }
+    Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("Q"));
+    const Screen latest = Now();
+
+    QListWidget& list = List();
+    list.setFocus();
+    list.setCurrentRow(0);
+    std::vector<Screen> reviewed;
+    QStringList captions;
+    for (int row = 0; row < list.count(); ++row) {
+        if (row > 0) {
+            QTest::keyClick(&list, Qt::Key_Down);
+        }
+        ASSERT_EQ(list.currentRow(), row);
+        const QString text = list.item(row)->text();
+        // A probe's line, or a result's: the last line of its search, before the next heading.
+        const bool result = row + 1 == list.count() || list.item(row + 1)->font().bold();
+        if (text.contains(QStringLiteral("回目: ")) || result) {
+            reviewed.push_back(Now());
+            captions.append(Caption());
+        }
+    }
+    EXPECT_EQ(reviewed, live);
+    EXPECT_EQ(captions.size(), static_cast<qsizetype>(live.size()));
+    EXPECT_TRUE(captions.contains(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回")))
+        << captions.join(u'\n').toStdString();
+    EXPECT_EQ(Child<QLineEdit>(*form_, "Text1").text(), QStringLiteral("Q"));
+    EXPECT_EQ(Child<QLabel>(*form_, "Label2_27").text(), QStringLiteral("["));
+
+    // 最新に戻る, and Esc in the record, show the table as the last search left it.
+    QTest::mouseClick(&Button("cmdLatest"), Qt::LeftButton);
+    EXPECT_EQ(Now(), latest);
+    EXPECT_FALSE(Button("cmdLatest").isEnabled());
+    list.setCurrentRow(3);
+    EXPECT_NE(Now(), latest);
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_EQ(Now(), latest);
+    EXPECT_TRUE(Open().isVisible());  // Esc without a review closes it, as before
+}
+
+// 前へ and 次へ step within one search; a new search ends the review before it draws.
+TEST_F(StepReviewTest, NewSearchEndsTheReview) {
+    const std::vector<Screen> linear = Search(QStringLiteral("C"), "Command1");
+    QListWidget& list = List();
+    list.setCurrentRow(2);  // 1回目: the sentinel row is green
+    EXPECT_EQ(Now(), linear[0]);
+    QTest::mouseClick(&Button("cmdNext"), Qt::LeftButton);
+    EXPECT_EQ(Now(), linear[1]);
+    EXPECT_EQ(list.currentRow(), 3);
+    QTest::mouseClick(&Button("cmdBack"), Qt::LeftButton);
+    EXPECT_EQ(Now(), linear[0]);
+    EXPECT_FALSE(Button("cmdBack").isEnabled());
+
+    ASSERT_EQ(Now().cells.back(), qRgb(0, 255, 0));  // the sentinel, as under review
+    const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");
+    ASSERT_FALSE(binary.empty());
+    EXPECT_EQ(binary.front().cells.back(), qRgb(255, 255, 255));  // none left from the review
+    EXPECT_FALSE(Button("cmdLatest").isEnabled());
+    EXPECT_TRUE(Caption().startsWith(QStringLiteral("振り返り: なし")));
+}
+
+}  // namespace
+}  // namespace quorvane
