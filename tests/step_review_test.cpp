@@ -178,5 +178,166 @@ TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     EXPECT_TRUE(Caption().startsWith(QStringLiteral("振り返り: なし")));
 }
 
+// 再生 steps through the chosen search at the speed chosen, without prompts, and stops on its
+// last step; Space in the record pauses and resumes.
+TEST_F(StepReviewTest, ReplayStepsInOrderAndPauses) {
+    const std::vector<Screen> live = Search(QStringLiteral("C"), "Command2");
+    ASSERT_EQ(live.size(), 4U);  // three probes and the result
+    ChooseSpeed(QStringLiteral("0.5 秒"));
+    RecordWindow& window = Open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QListWidget& list = List();
+    list.setFocus();
+    list.setCurrentRow(1);
+
+    // Each step once, in order, each on screen for about the interval.
+    const QStringList steps{QStringLiteral("1回目"), QStringLiteral("2回目"),
+                            QStringLiteral("3回目"), QStringLiteral("結果")};
+    const auto shows = [&](int step) {
+        return Caption() == QStringLiteral("振り返り: ２分探索法「C」 %1／3回").arg(steps[step]);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const PromptDriver noPrompts;
+    QTest::mouseClick(&Button("cmdPlay"), Qt::LeftButton);
+    EXPECT_EQ(Button("cmdPlay").text(), QStringLiteral("一時停止(&P)"));
+    for (int step = 1; step < 4; ++step) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(step); }, 2000)) << Caption().toStdString();
+        EXPECT_EQ(Now(), live[static_cast<std::size_t>(step)]);
+        EXPECT_EQ(list.currentRow(), step + 1);  // the record follows
+    }
+    EXPECT_GE(clock.elapsed(), 3 * 450);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Button("cmdPlay").text() == "再生(&P)"; }, 1000));
+    EXPECT_TRUE(noPrompts.Texts().isEmpty());
+
+    // From the last step, 再生 starts over; Space in the list pauses on the second and resumes.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(shows(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(1); }, 2000));
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(Button("cmdPlay").text(), QStringLiteral("再生(&P)"));
+    QTest::qWait(1200);
+    EXPECT_TRUE(shows(1)) << Caption().toStdString();
+    EXPECT_EQ(Now(), live[1]);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(3); }, 2000));
+}
+
+// Watches the prompts and the 予想 window while 自動で進める is on: step prompts are left alone
+// and must go by themselves; any other prompt and every question is answered only after it has
+// waited well past the interval.
+class Learner : public QObject {
+public:
+    struct Seen {
+        QString text;
+        QString ok;      // the OK button's text when first seen
+        qint64 shownMs;  // how long it stayed
+    };
+
+    Learner() {
+        connect(&timer_, &QTimer::timeout, this, &Learner::Poll);
+        timer_.start(5);
+    }
+    std::vector<Seen> seen;
+
+private:
+    void Poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box != nullptr && box->isVisible() && !box->property("seen").toBool()) {
+            box->setProperty("seen", true);
+            QPointer<QMessageBox> watched = box;
+            QElapsedTimer clock;
+            clock.start();
+            const QString text = box->text();
+            const QString ok = box->button(QMessageBox::Ok)->text();
+            timer_.stop();
+            if (text != kStep ||
+                !QTest::qWaitFor([&] { return watched.isNull() || !watched->isVisible(); }, 3000)) {
+                QTest::qWait(kLongerThanTheInterval);
+                if (!watched.isNull() && watched->isVisible()) {
+                    QTest::keyClick(watched, Qt::Key_Return);
+                }
+            }
+            seen.push_back({text, ok, clock.elapsed()});
+            timer_.start(5);
+            return;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<PredictionDialog*>(window);
+            if (dialog != nullptr && dialog->isVisible() && !dialog->property("seen").toBool()) {
+                dialog->setProperty("seen", true);
+                timer_.stop();
+                QPointer<PredictionDialog> watched = dialog;
+                QTest::qWait(kLongerThanTheInterval);
+                const bool waited = !watched.isNull() && watched->isVisible();
+                seen.push_back({QStringLiteral("予想"), QString(), waited ? 1 : 0});
+                if (waited) {
+                    QTest::mouseClick(watched->findChild<QPushButton*>(QStringLiteral("decide")),
+                                      Qt::LeftButton);
+                }
+                timer_.start(5);
+                return;
+            }
+        }
+    }
+
+    static constexpr int kLongerThanTheInterval = 1200;
+    QTimer timer_;
+};
+
+// 自動で進める: each step prompt counts down on OK and goes after the interval; the result, the
+// questions of 予想モード and their feedback wait for the learner; OK or Enter goes on at once.
+TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
+    ChooseSpeed(QStringLiteral("0.5 秒"));
+    Open().close();
+    auto& autoAdvance = Child<QAction>(*form_, "sub3_4");
+    EXPECT_TRUE(autoAdvance.isCheckable());
+    EXPECT_FALSE(autoAdvance.isChecked());
+    autoAdvance.trigger();
+    Child<QAction>(*form_, "sub3_3").trigger();  // 予想モード
+
+    Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("C"));
+    {
+        const Learner learner;
+        QTest::mouseClick(&Child<QPushButton>(*form_, "Command2"), Qt::LeftButton);
+        QStringList steps;
+        QStringList others;
+        for (const Learner::Seen& seen : learner.seen) {
+            if (seen.text == kStep) {
+                steps.append(seen.ok);
+                EXPECT_GE(seen.shownMs, 400);
+                EXPECT_LT(seen.shownMs, 1100);
+            } else {
+                others.append(seen.text);
+                EXPECT_TRUE(seen.text == QStringLiteral("予想") ? seen.shownMs == 1
+                                                                  : seen.shownMs >= 1200)
+                    << seen.text.toStdString();
+            }
+        }
+        EXPECT_EQ(steps, (QStringList(3, QStringLiteral("OK (1)"))));
+        // Three questions, each with its feedback, the result and the score.
+        EXPECT_EQ(others.size(), 3 * 2 + 2) << others.join(u'|').toStdString();
+    }
+
+    // Enter goes on at once; unchecked, the prompts wait as ever.
+    Child<QAction>(*form_, "sub3_3").trigger();
+    QElapsedTimer clock;
+    clock.start();
+    const PromptDriver enter;
+    Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("G"));
+    QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), 400);
+    EXPECT_EQ(enter.Texts().size(), 2);
+    autoAdvance.trigger();
+    const PromptDriver plain([](QMessageBox& box) {
+        QTest::qWait(700);
+        EXPECT_TRUE(box.isVisible());
+    });
+    QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
+    EXPECT_TRUE(plain.Faults().isEmpty()) << plain.Faults().join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace quorvane
