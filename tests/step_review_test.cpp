@@ -321,15 +321,19 @@ TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
         EXPECT_EQ(others.size(), 3 * 2 + 2) << others.join(u'|').toStdString();
     }
 
-    // Enter goes on at once; unchecked, the prompts wait as ever.
+    // Enter goes on at once, well before the interval; unchecked, the prompts wait as ever.
     Child<QAction>(*form_, "sub3_3").trigger();
-    QElapsedTimer clock;
-    clock.start();
-    const PromptDriver enter;
+    ChooseSpeed(QStringLiteral("3 秒"));
+    Open().close();
     Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("G"));
-    QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
-    EXPECT_LT(clock.elapsed(), 400);
-    EXPECT_EQ(enter.Texts().size(), 2);
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const PromptDriver enter;
+        QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(enter.Texts().size(), 2);
+    }
     autoAdvance.trigger();
     const PromptDriver plain([](QMessageBox& box) {
         QTest::qWait(700);

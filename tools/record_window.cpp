@@ -73,6 +73,12 @@ RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* pa
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click, the arrow keys or a screen reader's selection choose a step to look at again.
     connect(lstRecord, &QListWidget::currentRowChanged, this, &RecordWindow::ReviewLine);
+    connect(lstRecord, &QListWidget::itemSelectionChanged, this, [this] {
+        // A screen reader selects without moving the current line.
+        if (const QList<QListWidgetItem*> chosen = lstRecord->selectedItems(); chosen.size() == 1) {
+            ReviewLine(lstRecord->row(chosen.front()));
+        }
+    });
     // Space in the list pauses and resumes a replay.
     auto* playOrPause = new QShortcut(QKeySequence(Qt::Key_Space), lstRecord, nullptr, nullptr,
                                       Qt::WidgetShortcut);
