@@ -67,7 +67,8 @@ protected:
     Screen Now() const {
         Screen screen;
         for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-            QWidget& cell = Child<CellLabel>(*form_, qPrintable(QStringLiteral("Label1_%1").arg(address)));
+            QWidget& cell =
+                Child<CellLabel>(*form_, qPrintable(QStringLiteral("Label1_%1").arg(address)));
             screen.cells.push_back(cell.grab().toImage().pixel(1, 1));
         }
         screen.counter = Child<QLabel>(*form_, "Label3").text();
@@ -96,8 +97,8 @@ protected:
         auto& speed = Child<QComboBox>(Open(), "cboSpeed");
         speed.setFocus();
         while (speed.currentText() != text) {
-            QTest::keyClick(&speed, speed.findText(text) > speed.currentIndex() ? Qt::Key_Down
-                                                                                : Qt::Key_Up);
+            QTest::keyClick(
+                &speed, speed.findText(text) > speed.currentIndex() ? Qt::Key_Down : Qt::Key_Up);
         }
     }
 
@@ -155,6 +156,12 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     QTest::keyClick(&list, Qt::Key_Escape);
     EXPECT_EQ(Now(), latest);
     EXPECT_TRUE(Open().isVisible());  // Esc without a review closes it, as before
+
+    // Closing the record ends a review with it.
+    list.setCurrentRow(4);
+    EXPECT_NE(Now(), latest);
+    QTest::mouseClick(&Button("cmdClose"), Qt::LeftButton);
+    EXPECT_EQ(Now(), latest);
 }
 
 // 前へ and 次へ step within one search; a new search ends the review before it draws.
@@ -312,7 +319,7 @@ TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
             } else {
                 others.append(seen.text);
                 EXPECT_TRUE(seen.text == QStringLiteral("予想") ? seen.shownMs == 1
-                                                                  : seen.shownMs >= 1200)
+                                                                : seen.shownMs >= 1200)
                     << seen.text.toStdString();
             }
         }

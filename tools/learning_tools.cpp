@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
-#include <cmath>
 #include <QWidget>
+#include <cmath>
 
 #include "comparison_window.h"
 #include "design.h"

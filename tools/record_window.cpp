@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -80,11 +81,13 @@ RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* pa
         }
     });
     // Space in the list pauses and resumes a replay.
-    auto* playOrPause = new QShortcut(QKeySequence(Qt::Key_Space), lstRecord, nullptr, nullptr,
-                                      Qt::WidgetShortcut);
+    auto* playOrPause =
+        new QShortcut(QKeySequence(Qt::Key_Space), lstRecord, nullptr, nullptr, Qt::WidgetShortcut);
     connect(playOrPause, &QShortcut::activated, this, [this] { review_.PlayOrPause(); });
     reviewBar = new ReviewBar(review_, this);
     connect(&review_, &StepReview::Changed, this, &RecordWindow::FollowReview);
+    // Its controls go with the window: the table shows the latest search again.
+    connect(this, &QDialog::finished, &review_, &StepReview::End);
 
     cmdCopy = MakeButton("cmdCopy", design::kCopyText,
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
@@ -160,12 +163,13 @@ void RecordWindow::FollowReview() {
     }
 }
 
-void RecordWindow::reject() {
-    if (review_.Active()) {
+void RecordWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        review_.Active()) {
         review_.End();
         return;
     }
-    QDialog::reject();
+    QDialog::keyPressEvent(event);
 }
 
 void RecordWindow::cmdCopy_Click() {

@@ -29,7 +29,7 @@ public:
 
 protected:
     // Esc goes back to the latest table while a step is reviewed, and closes otherwise.
-    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void cmdCopy_Click();

@@ -13,7 +13,8 @@
 namespace quorvane {
 namespace {
 
-const QString kNoReview = QStringLiteral("振り返り: なし（探索の行を選ぶと、その時の表を示します）");
+const QString kNoReview =
+    QStringLiteral("振り返り: なし（探索の行を選ぶと、その時の表を示します）");
 const QString kPlay = QStringLiteral("再生(&P)");
 const QString kPause = QStringLiteral("一時停止(&P)");
 
@@ -70,8 +71,8 @@ ReviewBar::ReviewBar(StepReview& review, QWidget* parent) : QWidget(parent), rev
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{cmdBack, cmdNext, cmdPlay, lblSpeed,
-                                                           cboSpeed}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{cmdBack, cmdNext, cmdPlay, lblSpeed, cboSpeed}) {
         buttons->addWidget(widget);
     }
     buttons->addStretch();

@@ -24,7 +24,9 @@ QString ColorWord(CellColor color) {
 QString Printable(const std::string& key) {
     QString shown;
     for (const QChar c : FromUtf8(key)) {
-        shown += c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(static_cast<uint>(c.unicode()), 4, 16, QLatin1Char('0'));
+        shown += c.isPrint() ? QString(c)
+                             : QStringLiteral("U+%1").arg(static_cast<uint>(c.unicode()), 4, 16,
+                                                          QLatin1Char('0'));
     }
     return shown;
 }
