@@ -16,6 +16,7 @@
 #include <malloc.h>
 
 #include <QAction>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -145,6 +146,9 @@ int main(int argc, char* argv[]) {
     // round trip to the X server, as frame_watch.h explains.
     std::optional<std::int64_t> frameNs;
     bool waiting = false;
+    QEventLoop frameLoop;
+    QObject::disconnect(&watchdog, nullptr, nullptr, nullptr);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { Fail("choosing a step painted nothing"); });
     class PaintWatch : public QObject {
     public:
         std::function<void(QObject*)> painted;
@@ -164,6 +168,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, [&] {
             quorvane::bench::SyncWithDisplay();
             frameNs = MonotonicNs();
+            frameLoop.quit();
         });
     };
     qApp->installEventFilter(&watch);
@@ -178,8 +183,11 @@ int main(int argc, char* argv[]) {
         waiting = true;
         const std::int64_t pressNs = MonotonicNs();
         QTest::keyClick(&list, step > 0 ? Qt::Key_Down : Qt::Key_Up);
-        if (!QTest::qWaitFor([&] { return frameNs.has_value(); }, kGiveUpMs)) {
-            Fail("choosing a step painted nothing");
+        // Not QTest::qWaitFor, which sleeps 10 ms between its looks.
+        if (!frameNs) {
+            watchdog.start(kGiveUpMs);
+            frameLoop.exec();
+            watchdog.stop();
         }
         row += step;
         if (list.currentRow() != row) {
