@@ -176,6 +176,13 @@ TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     QTest::mouseClick(&Button("cmdBack"), Qt::LeftButton);
     EXPECT_EQ(Now(), linear[0]);
     EXPECT_FALSE(Button("cmdBack").isEnabled());
+    // An arrow key both moves and selects; a screen reader hears the step and what changed.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    const QLabel& caption = Child<QLabel>(Open(), "lblReview");
+    EXPECT_EQ(caption.text(), QStringLiteral("振り返り: 線形探索法「C」 2回目／3回"));
+    EXPECT_EQ(caption.accessibleDescription(),
+              QStringLiteral("アドレス 2 が赤、1 が白。探索回数 2"));
 
     ASSERT_EQ(Now().cells.back(), qRgb(0, 255, 0));  // the sentinel, as under review
     const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");

@@ -98,6 +98,9 @@ bool StepReview::Show(StepTag tag) {
     if (!picture) {
         return false;
     }
+    if (Active() && tag == current_) {
+        return true;  // a click both moves and selects: say once what changed
+    }
     if (!Active()) {
         onTable_ = live_.Shown();
     }
