@@ -188,6 +188,21 @@ TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");
     ASSERT_FALSE(binary.empty());
     EXPECT_EQ(binary.front().cells.back(), qRgb(255, 255, 255));  // none left from the review
+
+    // While a search runs, a line chosen (as a screen reader may, past the prompt) shows nothing.
+    std::vector<std::pair<Screen, Screen>> during;
+    {
+        const PromptDriver driver([&](QMessageBox&) {
+            const Screen before = Now();
+            List().setCurrentRow(List().currentRow() == 3 ? 4 : 3);
+            during.emplace_back(before, Now());
+        });
+        QTest::mouseClick(&Child<QPushButton>(*form_, "Command2"), Qt::LeftButton);
+    }
+    ASSERT_FALSE(during.empty());
+    for (const auto& [before, after] : during) {
+        EXPECT_EQ(after, before);
+    }
     EXPECT_FALSE(Button("cmdLatest").isEnabled());
     EXPECT_TRUE(Caption().startsWith(QStringLiteral("振り返り: なし")));
 }

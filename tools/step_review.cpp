@@ -91,7 +91,10 @@ QString StepReview::Caption() const {
 
 bool StepReview::Show(StepTag tag) {
     const StepHistory::Search* search = history_.Find(tag.search);
-    if (search == nullptr || !search->finished) {
+    // Nothing while a search runs: the table is that search's (a screen reader can select a
+    // line even while a prompt waits).
+    const bool searching = !history_.Searches().empty() && !history_.Searches().back().finished;
+    if (search == nullptr || !search->finished || searching) {
         return false;
     }
     const std::optional<TablePicture> picture = history_.Picture(tag);
