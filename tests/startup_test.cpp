@@ -26,7 +26,8 @@ namespace {
 // use, a new window or tool leaves these alone; if the first frame really shows more, raise
 // them here.
 constexpr qsizetype kWidgetBudget = 72;
-constexpr qsizetype kObjectBudget = 108;
+// 108 before the menu item 自動で進める, which counts twice: in its menu and in the window.
+constexpr qsizetype kObjectBudget = 110;
 
 // The application as it stands just after the main window's first frame.
 struct FirstFrame {

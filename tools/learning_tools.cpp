@@ -97,7 +97,9 @@ LearningTools::LearningTools(QWidget& mainWindow, SearchDisplay& display,
     record_.SetChanged([this] {
         if (record_.Empty()) {
             // Cleared: its lines are gone, and with them the steps they led to.
-            review_.End();
+            if (review_ != nullptr) {
+                review_->End();
+            }
             history_.Clear();
         }
         if (recordWindow_ != nullptr) {
@@ -114,11 +116,16 @@ LearningTools::~LearningTools() {
 }
 
 void LearningTools::ShowRecord() {
-    ShowWindow(recordWindow_, mainWindow_, record_, review_);
+    if (review_ == nullptr) {
+        review_ = std::make_unique<StepReview>(history_, recorder_, display_);
+    }
+    ShowWindow(recordWindow_, mainWindow_, record_, *review_);
 }
 
 SearchDisplay& LearningTools::BeginSearch() {
-    review_.End();
+    if (review_ != nullptr) {
+        review_->End();
+    }
     return recorder_;
 }
 
@@ -126,7 +133,8 @@ void LearningTools::PacePrompt(QMessageBox& box) const {
     const std::optional<StepTag> step = recorder_.Prompting();
     // A result, a question of the prediction mode and its feedback always wait.
     if (sub3_4->isChecked() && step && step->probe != StepTag::kResultStep) {
-        new Countdown(box, review_.Interval());  // the box owns it
+        new Countdown(box, review_ != nullptr ? review_->Interval()
+                                              : StepReview::kDefaultInterval);  // the box owns it
     }
 }
 

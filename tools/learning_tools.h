@@ -9,6 +9,7 @@
 // 予想 window has about the table (TableOnScreen).
 
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 #include "last_search_key.h"
@@ -90,7 +91,8 @@ private:
     // The steps as they were shown, and the display in front of the main window that keeps them.
     StepHistory history_;
     StepRecorder recorder_{display_, history_};
-    StepReview review_{history_, recorder_, display_};
+    // Made when the record first opens: only there can a step be chosen or its speed set.
+    std::unique_ptr<StepReview> review_;
 
     QMenu* menu_;
     QAction* sub3_1;  // "探索の記録"

@@ -97,6 +97,10 @@ void ReviewBar::Update() {
         QAccessibleEvent description(lblReview, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&description);
     }
+    // Shown only with a step to act on; the speed stays, for 自動で進める too.
+    for (QPushButton* button : {cmdBack, cmdNext, cmdPlay, cmdLatest}) {
+        button->setVisible(active);
+    }
     cmdBack->setEnabled(review_.CanGoBack());
     cmdNext->setEnabled(review_.CanGoOn());
     cmdPlay->setEnabled(active);
