@@ -145,8 +145,7 @@ def main(program):
                          "1回目: 範囲 1〜26 の中央 13「M」。「M」は「M」と一致しました。",
                          "13 番目に存在( 1 回で探索しました)"], items
         buttons = [b.name for b in descendants(record) if b.getRoleName() == "push button"]
-        assert buttons == ["前へ(B)", "次へ(N)", "再生(P)", "最新に戻る(L)",
-                           "コピー", "保存...", "クリア", "閉じる"], buttons
+        assert buttons == ["コピー", "保存...", "クリア", "閉じる"], buttons
 
         # A probe's line selected through the interface shows its step on the table, and the
         # review's caption says which step and what changed; 最新に戻る shows the table again.
@@ -157,6 +156,9 @@ def main(program):
         # From the table the search left (13 red), the step turns the range's ends green.
         assert caption.description == "アドレス 1・26 が緑。探索回数 1", caption.description
         assert cell1.description == "アドレス（緑）", cell1.description
+        buttons = [b.name for b in descendants(record) if b.getRoleName() == "push button"]
+        assert buttons == ["前へ(B)", "次へ(N)", "再生(P)", "最新に戻る(L)",
+                           "コピー", "保存...", "クリア", "閉じる"], buttons
         press(find(record, "push button", "最新に戻る(L)"))
         wait_for("the latest table", lambda: cell1.description == "アドレス" or None)
         assert cell13.description == "アドレス（赤）", cell13.description

@@ -308,26 +308,18 @@ TEST_F(RecordWindowTest, ReadsWellAndWorksFromTheKeyboard) {
               QStringLiteral("探索の記録"));
     QStringList texts;
     QWidget* focus = &List();
-    // The step review's controls below the list, then the record's buttons.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 4; ++i) {
         focus = focus->nextInFocusChain();
         while (focus->focusPolicy() == Qt::NoFocus) {
             focus = focus->nextInFocusChain();
-        }
-        if (auto* speed = qobject_cast<QComboBox*>(focus)) {
-            texts.append(speed->currentText());
-            continue;
         }
         auto* button = qobject_cast<QPushButton*>(focus);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->accessibleName().isEmpty());  // so the text is its name
         texts.append(button->text());
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("前へ(&B)"), QStringLiteral("次へ(&N)"),
-                                  QStringLiteral("再生(&P)"), QStringLiteral("1 秒"),
-                                  QStringLiteral("最新に戻る(&L)"), QStringLiteral("コピー"),
-                                  QStringLiteral("保存..."), QStringLiteral("クリア"),
-                                  QStringLiteral("閉じる")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("コピー"), QStringLiteral("保存..."),
+                                  QStringLiteral("クリア"), QStringLiteral("閉じる")}));
 }
 
 }  // namespace

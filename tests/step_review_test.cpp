@@ -168,8 +168,15 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
 TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     const std::vector<Screen> linear = Search(QStringLiteral("C"), "Command1");
     QListWidget& list = List();
+    EXPECT_EQ(Open().findChild<QWidget*>(QStringLiteral("ReviewBar")), nullptr);
     list.setCurrentRow(2);  // 1回目: the sentinel row is green
     EXPECT_EQ(Now(), linear[0]);
+    // The bar comes with the first review, next to the list in the order of the Tab key.
+    QWidget* next = list.nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) {
+        next = next->nextInFocusChain();
+    }
+    EXPECT_EQ(next, &Button("cmdBack"));
     QTest::mouseClick(&Button("cmdNext"), Qt::LeftButton);
     EXPECT_EQ(Now(), linear[1]);
     EXPECT_EQ(list.currentRow(), 3);
@@ -212,13 +219,13 @@ TEST_F(StepReviewTest, NewSearchEndsTheReview) {
 TEST_F(StepReviewTest, ReplayStepsInOrderAndPauses) {
     const std::vector<Screen> live = Search(QStringLiteral("C"), "Command2");
     ASSERT_EQ(live.size(), 4U);  // three probes and the result
-    ChooseSpeed(QStringLiteral("0.5 秒"));
     RecordWindow& window = Open();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QListWidget& list = List();
-    list.setFocus();
     list.setCurrentRow(1);
+    ChooseSpeed(QStringLiteral("0.5 秒"));
+    list.setFocus();
 
     // Each step once, in order, each on screen for about the interval.
     const QStringList steps{QStringLiteral("1回目"), QStringLiteral("2回目"),
@@ -319,6 +326,9 @@ private:
 // 自動で進める: each step prompt counts down on OK and goes after the interval; the result, the
 // questions of 予想モード and their feedback wait for the learner; OK or Enter goes on at once.
 TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
+    // The speed is chosen in the review's bar, which comes with the first step chosen.
+    Search(QStringLiteral("A"), "Command3");
+    List().setCurrentRow(3);
     ChooseSpeed(QStringLiteral("0.5 秒"));
     Open().close();
     auto& autoAdvance = Child<QAction>(*form_, "sub3_4");
@@ -352,6 +362,7 @@ TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
 
     // Enter goes on at once, well before the interval; unchecked, the prompts wait as ever.
     Child<QAction>(*form_, "sub3_3").trigger();
+    List().setCurrentRow(3);
     ChooseSpeed(QStringLiteral("3 秒"));
     Open().close();
     Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("G"));

@@ -84,7 +84,6 @@ RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* pa
     auto* playOrPause =
         new QShortcut(QKeySequence(Qt::Key_Space), lstRecord, nullptr, nullptr, Qt::WidgetShortcut);
     connect(playOrPause, &QShortcut::activated, this, [this] { review_.PlayOrPause(); });
-    reviewBar = new ReviewBar(review_, this);
     connect(&review_, &StepReview::Changed, this, &RecordWindow::FollowReview);
     // Its controls go with the window: the table shows the latest search again.
     connect(this, &QDialog::finished, &review_, &StepReview::End);
@@ -110,7 +109,6 @@ RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* pa
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
-    layout->addWidget(reviewBar);
     layout->addLayout(buttons);
 
     resize(design::Pixels(kClientSize));
@@ -150,6 +148,13 @@ void RecordWindow::ReviewLine(int row) {
 void RecordWindow::FollowReview() {
     if (!review_.Active()) {
         return;
+    }
+    if (reviewBar == nullptr) {
+        // Made with the first review, below the list: a window only opened and closed again
+        // makes none of it.
+        reviewBar = new ReviewBar(review_, this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, reviewBar);
+        setTabOrder(reviewBar->FollowInTabOrder(lstRecord), cmdCopy);
     }
     const std::vector<RecordLine>& lines = record_.Lines();
     const auto line = std::find_if(lines.begin(), lines.end(), [this](const RecordLine& l) {

@@ -50,7 +50,7 @@ private:
 
     // In the order they appear on screen.
     QListWidget* lstRecord;
-    ReviewBar* reviewBar;
+    ReviewBar* reviewBar = nullptr;  // with the first review
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdClear;

@@ -84,6 +84,15 @@ ReviewBar::ReviewBar(StepReview& review, QWidget* parent) : QWidget(parent), rev
     Update();
 }
 
+QWidget* ReviewBar::FollowInTabOrder(QWidget* before) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdBack, cmdNext, cmdPlay, cboSpeed, cmdLatest}) {
+        setTabOrder(before, control);
+        before = control;
+    }
+    return before;
+}
+
 void ReviewBar::Update() {
     const bool active = review_.Active();
     const QString caption = active ? review_.Caption() : kNoReview;

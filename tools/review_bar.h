@@ -20,6 +20,10 @@ class ReviewBar : public QWidget {
 public:
     ReviewBar(StepReview& review, QWidget* parent);
 
+    // Puts the bar's controls right after `before` in the order of the Tab key, in the order
+    // they appear; returns the last.
+    QWidget* FollowInTabOrder(QWidget* before);
+
 private:
     void Update();
 
