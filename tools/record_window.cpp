@@ -88,6 +88,11 @@ RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* pa
     // Its controls go with the window: the table shows the latest search again.
     connect(this, &QDialog::finished, &review_, &StepReview::End);
 
+    // Where the review's bar goes, made before the buttons so that a screen reader meets the
+    // bar between the list and them, as on screen.
+    reviewPlace = new QWidget(this);
+    (new QVBoxLayout(reviewPlace))->setContentsMargins(0, 0, 0, 0);
+
     cmdCopy = MakeButton("cmdCopy", design::kCopyText,
                          QStringLiteral("記録全体をクリップボードにコピーします"), this);
     cmdSave = MakeButton("cmdSave", QStringLiteral("保存..."),
@@ -109,6 +114,7 @@ RecordWindow::RecordWindow(SearchRecord& record, StepReview& review, QWidget* pa
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
+    layout->addWidget(reviewPlace);
     layout->addLayout(buttons);
 
     resize(design::Pixels(kClientSize));
@@ -152,8 +158,8 @@ void RecordWindow::FollowReview() {
     if (reviewBar == nullptr) {
         // Made with the first review, below the list: a window only opened and closed again
         // makes none of it.
-        reviewBar = new ReviewBar(review_, this);
-        static_cast<QVBoxLayout*>(layout())->insertWidget(1, reviewBar);
+        reviewBar = new ReviewBar(review_, reviewPlace);
+        reviewPlace->layout()->addWidget(reviewBar);
         setTabOrder(reviewBar->FollowInTabOrder(lstRecord), cmdCopy);
     }
     const std::vector<RecordLine>& lines = record_.Lines();

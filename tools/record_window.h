@@ -50,6 +50,7 @@ private:
 
     // In the order they appear on screen.
     QListWidget* lstRecord;
+    QWidget* reviewPlace;
     ReviewBar* reviewBar = nullptr;  // with the first review
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
