@@ -228,8 +228,8 @@ std::string CsvRow(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-void SearchRecord::Add(RecordLine::Kind kind, std::string text) {
-    lines_.push_back({kind, std::move(text)});
+void SearchRecord::Add(RecordLine::Kind kind, std::string text, int step) {
+    lines_.push_back({kind, std::move(text), {started_, step}});
     if (changed_) {
         changed_();
     }
@@ -292,6 +292,7 @@ void SearchRecord::Clear() {
 void SearchRecord::SearchStarted(SearchMethod method, std::string_view key) {
     searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}, {}});
     open_ = true;
+    ++started_;
     Add(RecordLine::Kind::Heading, Heading(method, key));
     if (method == SearchMethod::Linear) {
         Add(RecordLine::Kind::Step, SentinelSet(key));
@@ -337,14 +338,14 @@ void SearchRecord::Probed(const Probe& probe) {
             {probe.number, probe.address, probe.letter,
              probe.method == SearchMethod::Binary ? std::optional(probe.range) : std::nullopt,
              ProbeDecision(probe)});
-        Add(RecordLine::Kind::Step, ProbeLine(probe, search->key));
+        Add(RecordLine::Kind::Step, ProbeLine(probe, search->key), probe.number);
     }
 }
 
 void SearchRecord::ResultReached(std::string_view text) {
     if (Search* search = Current()) {
         search->result = text;
-        Add(RecordLine::Kind::Result, std::string(text));
+        Add(RecordLine::Kind::Result, std::string(text), StepTag::kResultStep);
     }
 }
 

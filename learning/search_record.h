@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "search_observer.h"
+#include "step_tag.h"
 
 namespace quorvane {
 
@@ -30,6 +31,8 @@ struct RecordLine {
     };
     Kind kind = Kind::Step;
     std::string text;
+    // The search it belongs to, and the step it tells where it tells a probe or the result.
+    StepTag step;
     friend bool operator==(const RecordLine&, const RecordLine&) = default;
 };
 
@@ -80,7 +83,7 @@ private:
         std::string score;
     };
 
-    void Add(RecordLine::Kind kind, std::string text);
+    void Add(RecordLine::Kind kind, std::string text, int step = StepTag::kNoStep);
     // The search being told, if any: events after a clear, until the next search, have none.
     Search* Current();
 
@@ -88,6 +91,7 @@ private:
     std::vector<Search> searches_;
     PredictionScore total_;
     bool open_ = false;
+    int started_ = 0;  // searches told since start-up; a clear does not reset it
     std::function<void()> changed_;
 };
 

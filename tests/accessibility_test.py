@@ -271,6 +271,22 @@ def main(program):
         buttons = [b.name for b in descendants(record) if b.getRoleName() == "push button"]
         assert buttons == ["コピー", "保存...", "クリア"], buttons
 
+        # A probe's line selected through the interface shows its step on the table, and the
+        # review's caption says which step and what changed; 最新に戻る shows the table again.
+        cell1 = next(c for c in labels if c.name == "1")
+        lines.queryTable().addRowSelection(1)
+        caption = wait_for("the review's caption", lambda: find(
+            record, "label", "振り返り: ２分探索法「M」 1回目／1回"))
+        # From the table the search left (13 red), the step turns the range's ends green.
+        assert caption.description == "アドレス 1・26 が緑。探索回数 1", caption.description
+        assert cell1.description == "アドレス（緑）", cell1.description
+        buttons = [b.name for b in descendants(record) if b.getRoleName() == "push button"]
+        assert buttons == ["前へ(B)", "次へ(N)", "再生(P)", "最新に戻る(L)",
+                           "コピー", "保存...", "クリア"], buttons
+        press(find(record, "push button", "最新に戻る(L)"))
+        wait_for("the latest table", lambda: cell1.description == "アドレス" or None)
+        assert cell13.description == "アドレス（赤）", cell13.description
+
         # The comparison: a chart that says what it shows, and a table with headers, the
         # last key's row selected.
         press(find(window, "menu item", "探索回数の比較(G)"))

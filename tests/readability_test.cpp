@@ -28,7 +28,9 @@
 #include "probe_chart.h"
 #include "prompt_driver.h"
 #include "record_view.h"
+#include "recording_display.h"
 #include "search_record.h"
+#include "step_review.h"
 
 namespace quorvane {
 namespace {
@@ -142,9 +144,13 @@ TEST_P(ReadabilityTest, SecondaryWindows) {
     QWidget owner;
     SearchRecord record;
     record.SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
+    StepHistory history;
+    testing::RecordingDisplay table;
+    const StepRecorder recorder(table, history);
+    StepReview review(history, recorder, table);
     const std::unique_ptr<QWidget> windows[] = {
         std::make_unique<Form2>(&owner), std::make_unique<Form3>(&owner),
-        std::make_unique<frmAbout>(&owner), std::make_unique<RecordView>(record, nullptr)};
+        std::make_unique<frmAbout>(&owner), std::make_unique<RecordView>(record, review, nullptr)};
     for (const auto& window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -44,7 +44,7 @@ QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
 
 }  // namespace
 
-LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey,
+LearningPanel::LearningPanel(SearchRecord& record, StepReview& review, LastSearchKey& lastKey,
                              const ProcedureTracker& tracker, QMainWindow& mainWindow)
     : QDockWidget(kTitle, &mainWindow), mainWindow_(mainWindow) {
     static const bool accessible = (QAccessible::installFactory(ToolPane), true);
@@ -57,7 +57,7 @@ LearningPanel::LearningPanel(SearchRecord& record, LastSearchKey& lastKey,
     auto* area = new PanelArea(this);
     tabs_ = new QTabWidget(area);
     tabs_->setObjectName(QStringLiteral("panelTabs"));
-    record_ = new RecordView(record, tabs_);
+    record_ = new RecordView(record, review, tabs_);
     tabs_->addTab(record_, RecordView::kCaption);
     comparison_ = new ComparisonView(lastKey, tabs_);
     tabs_->addTab(comparison_, ComparisonView::kCaption);

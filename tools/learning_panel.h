@@ -19,6 +19,7 @@ class ProcedureTracker;
 class ProcedureView;
 class RecordView;
 class SearchRecord;
+class StepReview;
 
 class LearningPanel : public QDockWidget {
     Q_OBJECT
@@ -27,8 +28,8 @@ public:
     enum class Tool { Record, Comparison, Procedure };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
-    LearningPanel(SearchRecord& record, LastSearchKey& lastKey, const ProcedureTracker& tracker,
-                  QMainWindow& mainWindow);
+    LearningPanel(SearchRecord& record, StepReview& review, LastSearchKey& lastKey,
+                  const ProcedureTracker& tracker, QMainWindow& mainWindow);
 
     // Opens the panel where it was (docked, unless the learner detached it) at the tool's tab,
     // with the keyboard in that tab.

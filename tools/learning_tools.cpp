@@ -1,9 +1,14 @@
 #include "learning_tools.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
 
 #include "comparison_view.h"
 #include "design.h"
@@ -19,6 +24,39 @@ namespace {
 
 const QString kMenuTitle = QStringLiteral("学習(&L)");
 const QString kPredictionMode = QStringLiteral("予想モード");
+const QString kAutoAdvance = QStringLiteral("自動で進める");
+
+// Presses a prompt's OK once the time is up, its text counting the seconds down: 「OK (2)」.
+class Countdown : public QObject {
+public:
+    Countdown(QMessageBox& box, int milliseconds)
+        : QObject(&box), ok_(*box.button(QMessageBox::Ok)), text_(ok_.text()), end_(milliseconds) {
+        clock_.start();
+        Tick();
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.start(kTickMs);
+    }
+
+private:
+    static constexpr int kTickMs = 100;
+
+    void Tick() {
+        const qint64 left = end_ - clock_.elapsed();
+        if (left <= 0) {
+            timer_.stop();
+            ok_.click();
+            return;
+        }
+        const auto seconds = static_cast<int>(std::ceil(static_cast<double>(left) / 1000));
+        ok_.setText(QStringLiteral("%1 (%2)").arg(text_).arg(seconds));
+    }
+
+    QAbstractButton& ok_;
+    QString text_;
+    qint64 end_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -34,8 +72,14 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
       sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
       sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
-      sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))) {
+      sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))),
+      sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
+    // The views first, then the ways a search runs: 記録, 比較, 手順 | 予想モード, 自動で進める,
+    // 色以外でも示す.
+    menu_->insertAction(sub3_3, sub3_5);
+    menu_->insertSeparator(sub3_3);
+    menu_->insertAction(sub3_4, sub3_6);
     sub3_1->setObjectName(QStringLiteral("sub3_1"));
     sub3_2->setObjectName(QStringLiteral("sub3_2"));
     sub3_3->setObjectName(QStringLiteral("sub3_3"));
@@ -57,6 +101,8 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
             Panel().Show(LearningPanel::Tool::Comparison);
         }
     });
+    sub3_6->setObjectName(QStringLiteral("sub3_6"));
+    sub3_6->setCheckable(true);
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
     QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
     sub3_5->setObjectName(QStringLiteral("sub3_5"));
@@ -80,13 +126,19 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
             panel_->Procedure().ShowLatest();
         }
     });
+    observers_.Add(history_);
     record_.SetChanged([this] {
+        // The steps kept for the procedure and for review are those of the searches in the
+        // record: cleared, its lines are gone and with them the steps they led to.
+        if (record_.Empty()) {
+            if (review_ != nullptr) {
+                review_->End();
+            }
+            history_.Clear();
+            procedureTracker_.Clear();
+        }
         if (panel_ != nullptr) {
             panel_->Record().ShowNewLines();
-        }
-        // The steps kept for the procedure are those of the searches in the record.
-        if (record_.Empty()) {
-            procedureTracker_.Clear();
         }
     });
 }
@@ -99,9 +151,33 @@ LearningTools::~LearningTools() {
 
 LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
-        panel_ = new LearningPanel(record_, lastSearchKey_, procedureTracker_, mainWindow_);
+        review_ = std::make_unique<StepReview>(history_, recorder_, display_);
+        panel_ =
+            new LearningPanel(record_, *review_, lastSearchKey_, procedureTracker_, mainWindow_);
+        // Closed, the panel takes the review with it: the table shows the latest search again.
+        QObject::connect(panel_, &QDockWidget::visibilityChanged, menu_, [this](bool visible) {
+            if (!visible && panel_ != nullptr && panel_->isHidden()) {
+                review_->End();
+            }
+        });
     }
     return *panel_;
+}
+
+SearchDisplay& LearningTools::BeginSearch() {
+    if (review_ != nullptr) {
+        review_->End();
+    }
+    return recorder_;
+}
+
+void LearningTools::PacePrompt(QMessageBox& box) const {
+    const std::optional<StepTag> step = recorder_.Prompting();
+    // A result, a question of the prediction mode and its feedback always wait.
+    if (sub3_6->isChecked() && step && step->probe != StepTag::kResultStep) {
+        new Countdown(box, review_ != nullptr ? review_->Interval()
+                                              : StepReview::kDefaultInterval);  // the box owns it
+    }
 }
 
 void LearningTools::FitMainWindow() {

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "cell_cues.h"
@@ -20,10 +21,13 @@
 #include "procedure_tracker.h"
 #include "search_observer.h"
 #include "search_record.h"
+#include "step_history.h"
+#include "step_review.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMessageBox;
 class QRect;
 class QWidget;
 
@@ -73,6 +77,12 @@ public:
     void TableClicked(int address);
     // Who listens to the searches; null while nobody does.
     [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
+    // The display a search of the main window runs on: the main window's, through the step
+    // recorder. Ends any review first, so the search starts on the table as the last one left it.
+    [[nodiscard]] SearchDisplay& BeginSearch();
+    // Called with each prompt of the main window before it waits: while 自動で進める is on, a
+    // step prompt of a search closes itself after the review's interval, counting down on OK.
+    void PacePrompt(QMessageBox& box) const;
 
 private:
     // Makes the panel on first use, so that start-up does not wait for it.
@@ -103,6 +113,11 @@ private:
     ProcedureTracker procedureTracker_;
     // Listens only while the prediction mode is on.
     Predictor predictor_{*this, record_};
+    // The steps as they were shown, and the display in front of the main window that keeps them.
+    StepHistory history_;
+    StepRecorder recorder_{display_, history_};
+    // Made when the record first opens: only there can a step be chosen or its speed set.
+    std::unique_ptr<StepReview> review_;
 
     QMenu* menu_;
     QAction* sub3_1;  // "探索の記録(&R)"
@@ -110,6 +125,7 @@ private:
     QAction* sub3_3;  // "予想モード(&P)", checkable, off at every start
     QAction* sub3_4;  // "色以外でも示す(&C)", checkable, off at every start
     QAction* sub3_5;  // "手順(&J)"
+    QAction* sub3_6;  // "自動で進める(&A)", checkable, off at every start
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;

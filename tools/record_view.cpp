@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <optional>
@@ -13,8 +16,10 @@
 
 #include "copy_action.h"
 #include "design.h"
+#include "review_bar.h"
 #include "save_file.h"
 #include "search_record.h"
+#include "step_review.h"
 
 namespace quorvane {
 namespace {
@@ -34,7 +39,8 @@ QPushButton* MakeButton(const char* name, const QString& text, const QString& de
 }
 }  // namespace
 
-RecordView::RecordView(SearchRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
+RecordView::RecordView(SearchRecord& record, StepReview& review, QWidget* parent)
+    : QWidget(parent), record_(record), review_(review) {
     setObjectName(QStringLiteral("RecordView"));
     setAccessibleName(kCaption);
 
@@ -48,6 +54,24 @@ RecordView::RecordView(SearchRecord& record, QWidget* parent) : QWidget(parent),
     lstRecord->setWordWrap(true);
     lstRecord->setResizeMode(QListView::Adjust);
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click, the arrow keys or a screen reader's selection choose a step to look at again.
+    connect(lstRecord, &QListWidget::currentRowChanged, this, &RecordView::ReviewLine);
+    connect(lstRecord, &QListWidget::itemSelectionChanged, this, [this] {
+        // A screen reader selects without moving the current line.
+        if (const QList<QListWidgetItem*> chosen = lstRecord->selectedItems(); chosen.size() == 1) {
+            ReviewLine(lstRecord->row(chosen.front()));
+        }
+    });
+    // Space in the list pauses and resumes a replay.
+    auto* playOrPause =
+        new QShortcut(QKeySequence(Qt::Key_Space), lstRecord, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(playOrPause, &QShortcut::activated, this, [this] { review_.PlayOrPause(); });
+    connect(&review_, &StepReview::Changed, this, &RecordView::FollowReview);
+
+    // Where the review's bar goes, made before the buttons so that a screen reader meets the
+    // bar between the list and them, as on screen.
+    reviewPlace = new QWidget(this);
+    (new QVBoxLayout(reviewPlace))->setContentsMargins(0, 0, 0, 0);
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -70,6 +94,7 @@ RecordView::RecordView(SearchRecord& record, QWidget* parent) : QWidget(parent),
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstRecord);
+    layout->addWidget(reviewPlace);
     layout->addWidget(lblTotal);
     layout->addLayout(buttons);
     setFocusProxy(lstRecord);
@@ -93,6 +118,7 @@ void RecordView::ShowNewLines() {
     // The keyboard's cursor follows the newest line with the view, so that Up, PageUp and Home
     // go on from there; the selection is left as the learner made it.
     if (lstRecord->count() > 0) {
+        const QSignalBlocker quiet(lstRecord);  // following is no choice of a step to review
         lstRecord->selectionModel()->setCurrentIndex(
             lstRecord->model()->index(lstRecord->count() - 1, 0), QItemSelectionModel::NoUpdate);
     }
@@ -101,6 +127,44 @@ void RecordView::ShowNewLines() {
     for (QPushButton* button : {cmdCopy, cmdSave, cmdClear}) {
         button->setEnabled(!record_.Empty());
     }
+}
+
+void RecordView::ReviewLine(int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < record_.Lines().size()) {
+        review_.Show(record_.Lines()[static_cast<std::size_t>(row)].step);
+    }
+}
+
+void RecordView::FollowReview() {
+    if (!review_.Active()) {
+        return;
+    }
+    if (reviewBar == nullptr) {
+        // Made with the first review, below the list: a window only opened and closed again
+        // makes none of it.
+        reviewBar = new ReviewBar(review_, reviewPlace);
+        reviewPlace->layout()->addWidget(reviewBar);
+        setTabOrder(reviewBar->FollowInTabOrder(lstRecord), cmdCopy);
+    }
+    const std::vector<RecordLine>& lines = record_.Lines();
+    const auto line = std::find_if(lines.begin(), lines.end(), [this](const RecordLine& l) {
+        return l.step == review_.Current();
+    });
+    const auto row = static_cast<int>(line - lines.begin());
+    if (line != lines.end() && row < lstRecord->count() && row != lstRecord->currentRow()) {
+        const QSignalBlocker quiet(lstRecord);  // it is that line's step already
+        lstRecord->setCurrentRow(row);
+        lstRecord->scrollToItem(lstRecord->item(row));
+    }
+}
+
+void RecordView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        review_.Active()) {
+        review_.End();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RecordView::cmdCopy_Click() {

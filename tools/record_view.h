@@ -9,7 +9,9 @@ class QPushButton;
 
 namespace quorvane {
 
+class ReviewBar;
 class SearchRecord;
+class StepReview;
 
 // "探索の記録", a tab of the learning panel: the record of the searches, one line per item,
 // oldest first, following the searches live. It only shows the record, which the learning tools
@@ -21,10 +23,14 @@ public:
     // The caption: the tab's text, the menu item's and the view's accessible name.
     static inline const QString kCaption = QStringLiteral("探索の記録");
 
-    RecordView(SearchRecord& record, QWidget* parent);
+    RecordView(SearchRecord& record, StepReview& review, QWidget* parent);
 
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
+
+protected:
+    // Esc goes back to the latest table while a step is reviewed.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void cmdCopy_Click();
@@ -34,12 +40,19 @@ private slots:
 private:
     // The lines selected, each with its line end, as Ctrl+C copies them.
     [[nodiscard]] QString SelectedLines() const;
+    // A line chosen: its step, where it tells one of a finished search, goes on the table.
+    void ReviewLine(int row);
+    // The line of the step under review becomes the current one.
+    void FollowReview();
 
     SearchRecord& record_;
+    StepReview& review_;
 
     // In the order they appear on screen.
     QListWidget* lstRecord;
     QLabel* lblTotal;  // the predictions' running total
+    QWidget* reviewPlace;
+    ReviewBar* reviewBar = nullptr;  // with the first review
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdClear;

@@ -327,6 +327,7 @@ void Form1::Prompt(std::string_view text) {
     box.setWindowModality(Qt::ApplicationModal);
     KeepClearOfTable(box);
     KeepInView(box);
+    tools_.PacePrompt(box);
     box.exec();
 }
 
@@ -413,7 +414,7 @@ void Form1::RunSearch(SearchMethod method) {
         return;
     }
     const Busy busy(*this);
-    SearchOf(method)(*this);
+    SearchOf(method)(tools_.BeginSearch());
 }
 
 void Form1::Command1_Click() {

@@ -1,0 +1,115 @@
+#pragma once
+
+// The steps of the searches as the learner saw them, to go back over later.
+//
+// StepRecorder stands in front of the main window's display: every call a search makes goes
+// through it to the window, so it knows what the table shows (the colour of each address cell
+// and the probe counter) without asking the window. At each prompt of a search it hands that
+// picture to StepHistory, which files it under the search and the probe the prompt shows. The
+// history learns which probe that is from the searches' own events, numbered as the record
+// numbers its lines (StepTag), so a record line and its step come from the same event.
+// Nothing here repeats a search: a step is only what the searches themselves drew.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search_display.h"
+#include "search_observer.h"
+#include "step_tag.h"
+#include "storage_table.h"
+
+namespace quorvane {
+
+// What the table shows that a search draws: every address cell's colour and the counter.
+struct TablePicture {
+    std::array<CellColor, kRowCount> colors{};  // index address - 1
+    std::string counter;
+
+    [[nodiscard]] CellColor Color(int address) const { return colors.at(address - kFirstAddress); }
+    friend bool operator==(const TablePicture&, const TablePicture&) = default;
+};
+
+// Draws `picture` on `display`, touching only what differs from `shown`, what the display
+// shows now.
+void Paint(const TablePicture& picture, const TablePicture& shown, SearchDisplay& display);
+
+class StepHistory final : public SearchObserver {
+public:
+    // One prompt's picture, packed: two bits per address cell.
+    struct Step {
+        std::uint64_t colors = 0;
+        std::string counter;
+        int probe = StepTag::kNoStep;
+    };
+    struct Search {
+        int number = 0;
+        SearchMethod method = SearchMethod::Linear;
+        std::string key;
+        int probes = 0;  // probe prompts, the result not counted
+        bool finished = false;
+        std::vector<Step> steps;  // in the order shown
+    };
+
+    // The search with that number, while it is kept.
+    [[nodiscard]] const Search* Find(int number) const;
+    // The picture of a step, if the search is kept and has it.
+    [[nodiscard]] std::optional<TablePicture> Picture(StepTag tag) const;
+    // The step's place among its search's steps.
+    [[nodiscard]] std::optional<std::size_t> IndexOf(StepTag tag) const;
+    [[nodiscard]] const std::vector<Search>& Searches() const { return searches_; }
+    // Forgets every search; numbering goes on.
+    void Clear();
+    // The heap and object bytes the kept searches take.
+    [[nodiscard]] std::size_t Bytes() const;
+
+    // Whether the prompt about to be shown is a step of a search: a probe or the result.
+    [[nodiscard]] std::optional<StepTag> Due() const;
+    // The prompt about to be shown shows `picture`; files it when a step is due.
+    void Prompting(const TablePicture& picture);
+
+    void SearchStarted(SearchMethod method, std::string_view key) override;
+    void Probed(const Probe& probe) override;
+    void ResultReached(std::string_view text) override;
+    void SearchFinished() override;
+
+private:
+    Search* Open();
+
+    std::vector<Search> searches_;
+    int started_ = 0;
+    std::optional<int> due_;  // the probe (or kResultStep) the next prompt shows
+};
+
+// A display in front of another: passes every call on, keeps the picture the searches drew,
+// and files each step prompt's picture in the history.
+class StepRecorder final : public SearchDisplay {
+public:
+    StepRecorder(SearchDisplay& display, StepHistory& history)
+        : display_(display), history_(history) {}
+
+    // The table as the searches left it.
+    [[nodiscard]] const TablePicture& Shown() const { return shown_; }
+    // The step whose prompt is on screen now, if a step prompt is.
+    [[nodiscard]] std::optional<StepTag> Prompting() const { return prompting_; }
+
+    void SetAddressColor(int address, CellColor color) override;
+    [[nodiscard]] std::string GetLetter(int address) const override;
+    void SetLetter(int address, std::string_view letter) override;
+    void SetProbeCount(std::string_view count) override;
+    [[nodiscard]] std::string GetSearchKey() const override;
+    void Prompt(std::string_view text) override;
+    [[nodiscard]] SearchObserver* Observer() override { return display_.Observer(); }
+
+private:
+    SearchDisplay& display_;
+    StepHistory& history_;
+    TablePicture shown_;
+    std::optional<StepTag> prompting_;
+};
+
+}  // namespace quorvane

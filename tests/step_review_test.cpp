@@ -1,0 +1,388 @@
+// Going back over a search from the record, offscreen: every reviewed step against what the
+// live search showed at its prompt, 最新に戻る, a new search ending a review, the replay, and
+// prompts that go on by themselves while 自動で進める is on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "cell_label.h"
+#include "form1.h"
+#include "prediction_dialog.h"
+#include "prompt_driver.h"
+#include "record_view.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+using testing::PromptDriver;
+
+// What the main window's table shows that a search draws: each address cell's colour as
+// painted, and the counter.
+struct Screen {
+    std::vector<QRgb> cells;
+    QString counter;
+    friend bool operator==(const Screen&, const Screen&) = default;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    for (const QRgb cell : screen.cells) {
+        *out << (cell == qRgb(255, 0, 0) ? 'R' : cell == qRgb(0, 255, 0) ? 'G' : '.');
+    }
+    *out << " #" << screen.counter.toStdString();
+}
+
+const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
+
+class StepReviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    template <typename T>
+    T& Child(const QObject& parent, const char* name) const {
+        auto* child = parent.findChild<T*>(QLatin1String(name));
+        if (child == nullptr) {
+            throw std::runtime_error(std::string("no ") + name);
+        }
+        return *child;
+    }
+
+    Screen Now() const {
+        Screen screen;
+        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+            QWidget& cell =
+                Child<CellLabel>(*form_, qPrintable(QStringLiteral("Label1_%1").arg(address)));
+            screen.cells.push_back(cell.grab().toImage().pixel(1, 1));
+        }
+        screen.counter = Child<QLabel>(*form_, "Label3").text();
+        return screen;
+    }
+
+    RecordView& Open() const {
+        Child<QAction>(*form_, "sub3_1").trigger();
+        return *form_->findChild<RecordView*>(QStringLiteral("RecordView"));
+    }
+    QListWidget& List() const { return Child<QListWidget>(Open(), "lstRecord"); }
+    QString Caption() const { return Child<QLabel>(Open(), "lblReview").text(); }
+    QPushButton& Button(const char* name) const { return Child<QPushButton>(Open(), name); }
+
+    // Runs a search, answering its prompts; returns the screen at each prompt.
+    std::vector<Screen> Search(const QString& key, const char* button) const {
+        Child<QLineEdit>(*form_, "Text1").setText(key);
+        std::vector<Screen> seen;
+        const PromptDriver driver([&](QMessageBox&) { seen.push_back(Now()); });
+        QTest::mouseClick(&Child<QPushButton>(*form_, button), Qt::LeftButton);
+        return seen;
+    }
+
+    // Chooses the speed as the learner would, with the keyboard.
+    void ChooseSpeed(const QString& text) const {
+        auto& speed = Child<QComboBox>(Open(), "cboSpeed");
+        speed.setFocus();
+        while (speed.currentText() != text) {
+            QTest::keyClick(
+                &speed, speed.findText(text) > speed.currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+// For each method, on a stored key and a missing one: the arrow keys walk the record, and each
+// probe's and each result's line shows what was on screen while its prompt waited; the key box
+// and the letters stay as they are.
+TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
+    const std::vector<std::pair<QString, const char*>> runs{
+        {QStringLiteral("K"), "Command1"}, {QStringLiteral("k"), "Command1"},
+        {QStringLiteral("K"), "Command2"}, {QStringLiteral("k"), "Command2"},
+        {QStringLiteral("K"), "Command3"}, {QStringLiteral("k"), "Command3"}};
+    std::vector<Screen> live;
+    for (const auto& [key, button] : runs) {
+        const std::vector<Screen> seen = Search(key, button);
+        ASSERT_FALSE(seen.empty());
+        live.insert(live.end(), seen.begin(), seen.end());
+    }
+    Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("Q"));
+    const Screen latest = Now();
+
+    QListWidget& list = List();
+    list.setFocus();
+    list.setCurrentRow(0);
+    std::vector<Screen> reviewed;
+    QStringList captions;
+    for (int row = 0; row < list.count(); ++row) {
+        if (row > 0) {
+            QTest::keyClick(&list, Qt::Key_Down);
+        }
+        ASSERT_EQ(list.currentRow(), row);
+        const QString text = list.item(row)->text();
+        // A probe's line, or a result's: the last line of its search, before the next heading.
+        const bool result = row + 1 == list.count() || list.item(row + 1)->font().bold();
+        if (text.contains(QStringLiteral("回目: ")) || result) {
+            reviewed.push_back(Now());
+            captions.append(Caption());
+        }
+    }
+    EXPECT_EQ(reviewed, live);
+    EXPECT_EQ(captions.size(), static_cast<qsizetype>(live.size()));
+    EXPECT_TRUE(captions.contains(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回")))
+        << captions.join(u'\n').toStdString();
+    EXPECT_EQ(Child<QLineEdit>(*form_, "Text1").text(), QStringLiteral("Q"));
+    EXPECT_EQ(Child<QLabel>(*form_, "Label2_27").text(), QStringLiteral("["));
+
+    // 最新に戻る, and Esc in the record, show the table as the last search left it.
+    QTest::mouseClick(&Button("cmdLatest"), Qt::LeftButton);
+    EXPECT_EQ(Now(), latest);
+    EXPECT_FALSE(Button("cmdLatest").isEnabled());
+    list.setCurrentRow(3);
+    EXPECT_NE(Now(), latest);
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_EQ(Now(), latest);
+    EXPECT_TRUE(Open().isVisible());  // Esc without a review leaves it open
+
+    // Closing the panel ends a review with it.
+    list.setCurrentRow(4);
+    EXPECT_NE(Now(), latest);
+    form_->findChild<QDockWidget*>(QStringLiteral("LearningPanel"))->close();
+    EXPECT_EQ(Now(), latest);
+}
+
+// 前へ and 次へ step within one search; a new search ends the review before it draws.
+TEST_F(StepReviewTest, NewSearchEndsTheReview) {
+    const std::vector<Screen> linear = Search(QStringLiteral("C"), "Command1");
+    QListWidget& list = List();
+    EXPECT_EQ(Open().findChild<QWidget*>(QStringLiteral("ReviewBar")), nullptr);
+    list.setCurrentRow(2);  // 1回目: the sentinel row is green
+    EXPECT_EQ(Now(), linear[0]);
+    // The bar comes with the first review, next to the list in the order of the Tab key.
+    QWidget* next = list.nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) {
+        next = next->nextInFocusChain();
+    }
+    EXPECT_EQ(next, &Button("cmdBack"));
+    QTest::mouseClick(&Button("cmdNext"), Qt::LeftButton);
+    EXPECT_EQ(Now(), linear[1]);
+    EXPECT_EQ(list.currentRow(), 3);
+    QTest::mouseClick(&Button("cmdBack"), Qt::LeftButton);
+    EXPECT_EQ(Now(), linear[0]);
+    EXPECT_FALSE(Button("cmdBack").isEnabled());
+    // An arrow key both moves and selects; a screen reader hears the step and what changed.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    const QLabel& caption = Child<QLabel>(Open(), "lblReview");
+    EXPECT_EQ(caption.text(), QStringLiteral("振り返り: 線形探索法「C」 2回目／3回"));
+    EXPECT_EQ(caption.accessibleDescription(),
+              QStringLiteral("アドレス 2 が赤、1 が白。探索回数 2"));
+
+    ASSERT_EQ(Now().cells.back(), qRgb(0, 255, 0));  // the sentinel, as under review
+    const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");
+    ASSERT_FALSE(binary.empty());
+    EXPECT_EQ(binary.front().cells.back(), qRgb(255, 255, 255));  // none left from the review
+
+    // While a search runs, a line chosen (as a screen reader may, past the prompt) shows nothing.
+    std::vector<std::pair<Screen, Screen>> during;
+    {
+        const PromptDriver driver([&](QMessageBox&) {
+            const Screen before = Now();
+            List().setCurrentRow(List().currentRow() == 3 ? 4 : 3);
+            during.emplace_back(before, Now());
+        });
+        QTest::mouseClick(&Child<QPushButton>(*form_, "Command2"), Qt::LeftButton);
+    }
+    ASSERT_FALSE(during.empty());
+    for (const auto& [before, after] : during) {
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_FALSE(Button("cmdLatest").isEnabled());
+    EXPECT_TRUE(Caption().startsWith(QStringLiteral("振り返り: なし")));
+}
+
+// 再生 steps through the chosen search at the speed chosen, without prompts, and stops on its
+// last step; Space in the record pauses and resumes.
+TEST_F(StepReviewTest, ReplayStepsInOrderAndPauses) {
+    const std::vector<Screen> live = Search(QStringLiteral("C"), "Command2");
+    ASSERT_EQ(live.size(), 4U);  // three probes and the result
+    RecordView& window = Open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QListWidget& list = List();
+    list.setCurrentRow(1);
+    ChooseSpeed(QStringLiteral("0.5 秒"));
+    list.setFocus();
+
+    // Each step once, in order, each on screen for about the interval.
+    const QStringList steps{QStringLiteral("1回目"), QStringLiteral("2回目"),
+                            QStringLiteral("3回目"), QStringLiteral("結果")};
+    const auto shows = [&](int step) {
+        return Caption() == QStringLiteral("振り返り: ２分探索法「C」 %1／3回").arg(steps[step]);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const PromptDriver noPrompts;
+    QTest::mouseClick(&Button("cmdPlay"), Qt::LeftButton);
+    EXPECT_EQ(Button("cmdPlay").text(), QStringLiteral("一時停止(&P)"));
+    for (int step = 1; step < 4; ++step) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shows(step); }, 2000)) << Caption().toStdString();
+        EXPECT_EQ(Now(), live[static_cast<std::size_t>(step)]);
+        EXPECT_EQ(list.currentRow(), step + 1);  // the record follows
+    }
+    EXPECT_GE(clock.elapsed(), 3 * 450);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Button("cmdPlay").text() == "再生(&P)"; }, 1000));
+    EXPECT_TRUE(noPrompts.Texts().isEmpty());
+
+    // From the last step, 再生 starts over; Space in the list pauses on the second and resumes.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(shows(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(1); }, 2000));
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(Button("cmdPlay").text(), QStringLiteral("再生(&P)"));
+    QTest::qWait(1200);
+    EXPECT_TRUE(shows(1)) << Caption().toStdString();
+    EXPECT_EQ(Now(), live[1]);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(3); }, 2000));
+}
+
+// Watches the prompts and the 予想 window while 自動で進める is on: step prompts are left alone
+// and must go by themselves; any other prompt and every question is answered only after it has
+// waited well past the interval.
+class Learner : public QObject {
+public:
+    struct Seen {
+        QString text;
+        QString ok;      // the OK button's text when first seen
+        qint64 shownMs;  // how long it stayed
+    };
+
+    Learner() {
+        connect(&timer_, &QTimer::timeout, this, &Learner::Poll);
+        timer_.start(5);
+    }
+    std::vector<Seen> seen;
+
+private:
+    void Poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box != nullptr && box->isVisible() && !box->property("seen").toBool()) {
+            box->setProperty("seen", true);
+            QPointer<QMessageBox> watched = box;
+            QElapsedTimer clock;
+            clock.start();
+            const QString text = box->text();
+            const QString ok = box->button(QMessageBox::Ok)->text();
+            timer_.stop();
+            if (text != kStep ||
+                !QTest::qWaitFor([&] { return watched.isNull() || !watched->isVisible(); }, 3000)) {
+                QTest::qWait(kLongerThanTheInterval);
+                if (!watched.isNull() && watched->isVisible()) {
+                    QTest::keyClick(watched, Qt::Key_Return);
+                }
+            }
+            seen.push_back({text, ok, clock.elapsed()});
+            timer_.start(5);
+            return;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<PredictionDialog*>(window);
+            if (dialog != nullptr && dialog->isVisible() && !dialog->property("seen").toBool()) {
+                dialog->setProperty("seen", true);
+                timer_.stop();
+                QPointer<PredictionDialog> watched = dialog;
+                QTest::qWait(kLongerThanTheInterval);
+                const bool waited = !watched.isNull() && watched->isVisible();
+                seen.push_back({QStringLiteral("予想"), QString(), waited ? 1 : 0});
+                if (waited) {
+                    QTest::mouseClick(watched->findChild<QPushButton*>(QStringLiteral("decide")),
+                                      Qt::LeftButton);
+                }
+                timer_.start(5);
+                return;
+            }
+        }
+    }
+
+    static constexpr int kLongerThanTheInterval = 1200;
+    QTimer timer_;
+};
+
+// 自動で進める: each step prompt counts down on OK and goes after the interval; the result, the
+// questions of 予想モード and their feedback wait for the learner; OK or Enter goes on at once.
+TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
+    // The speed is chosen in the review's bar, which comes with the first step chosen.
+    Search(QStringLiteral("A"), "Command3");
+    List().setCurrentRow(3);
+    ChooseSpeed(QStringLiteral("0.5 秒"));
+    Open().close();
+    auto& autoAdvance = Child<QAction>(*form_, "sub3_6");
+    EXPECT_TRUE(autoAdvance.isCheckable());
+    EXPECT_FALSE(autoAdvance.isChecked());
+    autoAdvance.trigger();
+    Child<QAction>(*form_, "sub3_3").trigger();  // 予想モード
+
+    Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("C"));
+    {
+        const Learner learner;
+        QTest::mouseClick(&Child<QPushButton>(*form_, "Command2"), Qt::LeftButton);
+        QStringList steps;
+        QStringList others;
+        for (const Learner::Seen& seen : learner.seen) {
+            if (seen.text == kStep) {
+                steps.append(seen.ok);
+                EXPECT_GE(seen.shownMs, 400);
+                EXPECT_LT(seen.shownMs, 1100);
+            } else {
+                others.append(seen.text);
+                EXPECT_TRUE(seen.text == QStringLiteral("予想") ? seen.shownMs == 1
+                                                                : seen.shownMs >= 1200)
+                    << seen.text.toStdString();
+            }
+        }
+        EXPECT_EQ(steps, (QStringList(3, QStringLiteral("OK (1)"))));
+        // Three questions, each with its feedback, the result and the score.
+        EXPECT_EQ(others.size(), 3 * 2 + 2) << others.join(u'|').toStdString();
+    }
+
+    // Enter goes on at once, well before the interval; unchecked, the prompts wait as ever.
+    Child<QAction>(*form_, "sub3_3").trigger();
+    List().setCurrentRow(3);
+    ChooseSpeed(QStringLiteral("3 秒"));
+    Open().close();
+    Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("G"));
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const PromptDriver enter;
+        QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(enter.Texts().size(), 2);
+    }
+    autoAdvance.trigger();
+    const PromptDriver plain([](QMessageBox& box) {
+        QTest::qWait(700);
+        EXPECT_TRUE(box.isVisible());
+    });
+    QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
+    EXPECT_TRUE(plain.Faults().isEmpty()) << plain.Faults().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+
+#include "step_history.h"
+
+namespace quorvane {
+
+// Going back over a finished search: shows one of its stored steps on the main window's table
+// (every address cell's colour and the counter, nothing else), steps back and forth, replays
+// the search one step per interval without prompts, and shows the table as the last search
+// left it again. The interval is also how long a prompt waits while 自動で進める is on.
+class StepReview : public QObject {
+    Q_OBJECT
+
+public:
+    // The speeds offered, in milliseconds per step; the default first.
+    static constexpr int kDefaultInterval = 1000;
+    static constexpr std::array kIntervals{500, 1000, 2000, 3000};
+
+    // Paints on `table`, the main window's own display, behind the recorder's back: a review
+    // is no search. `live` is what the searches left on it.
+    StepReview(const StepHistory& history, const StepRecorder& live, SearchDisplay& table,
+               QObject* parent = nullptr);
+
+    [[nodiscard]] bool Active() const { return current_.IsStep(); }
+    [[nodiscard]] StepTag Current() const { return current_; }
+    [[nodiscard]] bool Playing() const { return timer_.isActive(); }
+    [[nodiscard]] bool CanGoBack() const;
+    [[nodiscard]] bool CanGoOn() const;
+    [[nodiscard]] int Interval() const { return interval_; }
+
+    // 「振り返り: ２分探索法「K」 2回目／4回」; empty while no review is shown.
+    [[nodiscard]] QString Caption() const;
+    // What the last change did to the table, in words, for a screen reader.
+    [[nodiscard]] const QString& Changes() const { return changes_; }
+
+    // Shows a step of a finished search; returns false, changing nothing, for any other tag.
+    bool Show(StepTag tag);
+    void Back();
+    void Next();
+    // Replays from the step shown (from the first where the last is shown), or pauses.
+    void PlayOrPause();
+    void SetInterval(int milliseconds);
+    // 最新に戻る: the table as the last search left it.
+    void End();
+
+signals:
+    void Changed();
+
+private:
+    void ShowIndex(std::size_t index);
+    void PaintPicture(const TablePicture& picture);
+
+    const StepHistory& history_;
+    const StepRecorder& live_;
+    SearchDisplay& table_;
+    StepTag current_;
+    TablePicture onTable_;  // what the table shows while a review is shown
+    QString changes_;
+    QTimer timer_;
+    int interval_ = kDefaultInterval;
+};
+
+}  // namespace quorvane
