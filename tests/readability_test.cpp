@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -194,6 +196,36 @@ TEST_P(ReadabilityTest, MainWindowAndItsPrompt) {
     });
     form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     EXPECT_GT(prompts, 0);
+}
+
+// The learning panel is read while a prompt is the active window: its texts keep their contrast
+// when the main window is inactive. Its chart, saved, is drawn for paper whatever the theme.
+TEST_P(ReadabilityTest, LearningPanelInactiveAndItsExport) {
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QAction*>(QStringLiteral("sub3_2"))->trigger();
+    auto* panel = form.findChild<QDockWidget*>(QStringLiteral("LearningPanel"));
+    ASSERT_NE(panel, nullptr);
+    for (const QWidget* widget : panel->findChildren<QWidget*>()) {
+        const QPalette& colors = widget->palette();
+        for (const auto& [ink, ground] : {std::pair{QPalette::Text, QPalette::Base},
+                                          std::pair{QPalette::WindowText, QPalette::Window}}) {
+            EXPECT_GE(design::Contrast(colors.color(QPalette::Inactive, ink),
+                                       colors.color(QPalette::Inactive, ground)),
+                      4.5)
+                << widget->metaObject()->className() << " " << ink;
+        }
+    }
+    const QImage image = form.findChild<ProbeChart*>()->Image(1);
+    EXPECT_EQ(image.pixelColor(1, 1), design::kWhite);
+    bool black = false;
+    for (int y = 0; y < image.height() && !black; ++y) {
+        for (int x = 0; x < image.width() && !black; ++x) {
+            black = image.pixelColor(x, y) == design::kBlack;
+        }
+    }
+    EXPECT_TRUE(black) << "no text or axis in the design's black";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ReadabilityTest,

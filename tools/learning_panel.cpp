@@ -67,6 +67,7 @@ LearningPanel::LearningPanel(SearchRecord& record, StepReview& review, LastSearc
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
     setWidget(area);
+    design::KeepTextWhenInactive(*this);
 
     hide();
     mainWindow.addDockWidget(Qt::RightDockWidgetArea, this);

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "comparison_view.h"
 #include "design.h"
@@ -80,42 +82,33 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
     menu_->insertAction(sub3_3, sub3_5);
     menu_->insertSeparator(sub3_3);
     menu_->insertAction(sub3_4, sub3_6);
-    sub3_1->setObjectName(QStringLiteral("sub3_1"));
-    sub3_2->setObjectName(QStringLiteral("sub3_2"));
-    sub3_3->setObjectName(QStringLiteral("sub3_3"));
-    sub3_4->setObjectName(QStringLiteral("sub3_4"));
-    sub3_1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    sub3_2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    // From every window of the program, as the main menu's (the rule refuses them meanwhile).
-    sub3_1->setShortcutContext(Qt::ApplicationShortcut);
-    sub3_2->setShortcutContext(Qt::ApplicationShortcut);
-    sub3_3->setCheckable(true);
-    sub3_4->setCheckable(true);
-    QObject::connect(sub3_1, &QAction::triggered, menu_, [this] {
-        if (idle_()) {
-            Panel().Show(LearningPanel::Tool::Record);
-        }
-    });
-    QObject::connect(sub3_2, &QAction::triggered, menu_, [this] {
-        if (idle_()) {
-            Panel().Show(LearningPanel::Tool::Comparison);
-        }
-    });
-    sub3_6->setObjectName(QStringLiteral("sub3_6"));
-    sub3_6->setCheckable(true);
+
+    // Each view opens the panel at its tab, from every window of the program, as the main
+    // menu's items do (the rule refuses them meanwhile). Ctrl+P stays free for printing.
+    for (const auto& [item, name, key, tool] :
+         {std::tuple{sub3_1, "sub3_1", Qt::Key_R, LearningPanel::Tool::Record},
+          std::tuple{sub3_2, "sub3_2", Qt::Key_G, LearningPanel::Tool::Comparison},
+          std::tuple{sub3_5, "sub3_5", Qt::Key_J, LearningPanel::Tool::Procedure}}) {
+        item->setObjectName(QLatin1String(name));
+        item->setShortcut(QKeySequence(Qt::CTRL | key));
+        item->setShortcutContext(Qt::ApplicationShortcut);
+        QObject::connect(item, &QAction::triggered, menu_, [this, tool = tool] {
+            if (idle_()) {
+                Panel().Show(tool);
+            }
+        });
+    }
+    // The modes: checkable, off at every start.
+    for (const auto& [item, name] :
+         {std::pair{sub3_3, "sub3_3"}, std::pair{sub3_4, "sub3_4"}, std::pair{sub3_6, "sub3_6"}}) {
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+    }
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
     QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
-    sub3_5->setObjectName(QStringLiteral("sub3_5"));
-    // Ctrl+P stays free for printing.
-    sub3_5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    sub3_5->setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(sub3_5, &QAction::triggered, menu_, [this] {
-        if (idle_()) {
-            Panel().Show(LearningPanel::Tool::Procedure);
-        }
-    });
 
-    // The record, the comparison's mark and the procedure listen to every search from the start.
+    // The record, the comparison's mark, the words beside the table, the procedure and the step
+    // history listen to every search from the start.
     observers_.Add(record_);
     observers_.Add(lastSearchKey_);
     observers_.Add(cues_);

@@ -311,9 +311,8 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
     return g;
 }
 
-void ProbeChart::Paint(QPainter& painter, QSizeF size) const {
+void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) const {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QPalette& colors = palette();
     const QColor text = colors.color(QPalette::Text);
     const QColor base = colors.color(QPalette::Base);
     const Geometry g = LayOut(size);
@@ -378,7 +377,7 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size) const {
 
 void ProbeChart::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
-    Paint(painter, size());
+    Paint(painter, size(), palette());
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -392,7 +391,10 @@ QImage ProbeChart::Image(qreal devicePixelRatio) const {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    Paint(painter, size());
+    QPalette paper = palette();
+    paper.setColor(QPalette::Text, design::kBlack);
+    paper.setColor(QPalette::Base, design::kWhite);
+    Paint(painter, size(), paper);
     return image;
 }
 

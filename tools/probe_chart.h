@@ -15,6 +15,7 @@
 class QItemSelectionModel;
 
 class QPainter;
+class QPalette;
 
 namespace quorvane {
 class ProbeCountModel;
@@ -57,7 +58,8 @@ public:
     };
     [[nodiscard]] Geometry LayOut(QSizeF size) const;
 
-    // The chart at the widget's size, at a device pixel ratio: what "画像を保存..." writes.
+    // The chart at the widget's size, at a device pixel ratio, in the light design colours
+    // whatever the desktop's theme, so that it prints: what "画像を保存..." writes.
     [[nodiscard]] QImage Image(qreal devicePixelRatio) const;
 
     // A method's bar colour.
@@ -71,7 +73,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void Paint(QPainter& painter, QSizeF size) const;
+    void Paint(QPainter& painter, QSizeF size, const QPalette& colors) const;
     // The width at which every group still has room for its bars and its label.
     [[nodiscard]] qreal MinimumGroupWidth() const;
     [[nodiscard]] QString Description() const;

@@ -208,4 +208,14 @@ void KeepLightBehindText(QWidget& window) {
     window.setPalette(palette);
 }
 
+void KeepTextWhenInactive(QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
+          QPalette::Window, QPalette::Button, QPalette::Highlight, QPalette::HighlightedText}) {
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+    widget.setPalette(palette);
+}
+
 }  // namespace quorvane::design

@@ -124,4 +124,9 @@ double Contrast(const QColor& a, const QColor& b);
 // style may draw in its own way.
 void KeepLightBehindText(QWidget& window);
 
+// Some themes dim the text of a window that is not active, below what reads well from the back
+// of a classroom; the learning tools are read while a prompt is active. Their widgets keep the
+// active colours.
+void KeepTextWhenInactive(QWidget& widget);
+
 }  // namespace quorvane::design
