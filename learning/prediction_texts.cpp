@@ -54,9 +54,12 @@ std::string MiddleExplanation(AddressRange range, int middle) {
 }
 
 std::string HashExplanation(const HashArithmetic& arithmetic) {
-    return "(" + Decimal(arithmetic.code) + " + " + Decimal(kHashOffset) + ") を " +
-           Decimal(kHashModulus) + " で割った余りは " + Decimal(arithmetic.remainder) +
-           "、それに 1 を足して " + Decimal(arithmetic.hash) + " です。";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string text = "(";
+    text += Decimal(arithmetic.code) + " + " + Decimal(kHashOffset) + ") を " +
+            Decimal(kHashModulus) + " で割った余りは " + Decimal(arithmetic.remainder) +
+            "、それに 1 を足して " + Decimal(arithmetic.hash) + " です。";
+    return text;
 }
 
 std::string StopExplanation(std::string_view key, int address) {

@@ -11,7 +11,11 @@ using messages::Decimal;
 using Row = std::pair<std::string, std::string>;
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 void Add(std::vector<Row>& rows, std::string name, const std::optional<int>& value) {

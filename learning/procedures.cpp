@@ -24,7 +24,11 @@ struct Body {
 };
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 // 「Moji[1]〜Moji[26] に "A"〜"Z" が入っている」
@@ -47,8 +51,10 @@ std::string ShowFound(std::string_view address) {
 Procedure Numbered(std::vector<std::string> comments, std::vector<Body> bodies) {
     Procedure procedure{std::move(comments), {}};
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        procedure.lines.push_back(
-            {"(" + Decimal(static_cast<int>(i + 1)) + ") " + bodies[i].text, bodies[i].step});
+        // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + string.
+        std::string line(1, '(');
+        line += Decimal(static_cast<int>(i + 1)) + ") " + bodies[i].text;
+        procedure.lines.push_back({std::move(line), bodies[i].step});
     }
     return procedure;
 }

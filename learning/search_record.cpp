@@ -119,7 +119,8 @@ std::string CodesOf(std::string_view text) {
         if (!character.code) {
             return {};
         }
-        codes += (codes.empty() ? "(" : " ") + Decimal(static_cast<int>(*character.code));
+        codes += codes.empty() ? '(' : ' ';
+        codes += Decimal(static_cast<int>(*character.code));
         text.remove_prefix(character.length);
     }
     return codes.empty() ? codes : codes + ")";
