@@ -66,15 +66,16 @@ TEST_F(MemoryGuardTest, PromptsLeaveNothingBehind) {
     auto* clearRecord = form_.findChild<QPushButton*>(QStringLiteral("cmdClear"));
     ASSERT_NE(clearRecord, nullptr);
     testing::PromptDriver driver;
-    // A hash search for "A" shows two prompts: 10 prompts against 100.
+    // A hash search for "A" shows two prompts: 40 prompts against 130. The tools' first searches
+    // warm Qt's caches for a while (flat from about the twentieth search on).
     qsizetype shown = 0;
-    ExpectFlat(5, 50, [&] {
+    ExpectFlat(20, 65, [&] {
         hashSearch->click();
         clearRecord->click();
         shown += driver.Texts().size();
         driver.ForgetTexts();
     });
-    EXPECT_EQ(shown, 100);
+    EXPECT_EQ(shown, 130);
 }
 
 TEST_F(MemoryGuardTest, SecondaryWindowsLeaveNothingBehind) {
