@@ -65,7 +65,7 @@ case "${1:-}" in
         install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" \
             "${sanitize_packages[@]}"
         build sanitize
-        run_tests sanitize
+        LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" run_tests sanitize
         ;;
     fuzz)
         install_missing "${build_packages[@]}" "${test_packages[@]}" "${sanitize_packages[@]}"
