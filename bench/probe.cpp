@@ -38,9 +38,7 @@ Searches::Searches(Form1& form)
       key_(Child<QLineEdit>(form, "Text1")),
       answer_(std::make_unique<FrameWatch>(
           [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
-          [](QWidget& box, std::int64_t /*frameNs*/) {
-              QTest::keyClick(&box, Qt::Key_Return);
-          })) {
+          [](QWidget& box, std::int64_t /*frameNs*/) { QTest::keyClick(&box, Qt::Key_Return); })) {
     watchdog_.setSingleShot(true);
     QObject::connect(&watchdog_, &QTimer::timeout, [] { Fail("a search never ended"); });
 }

@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
         searches.Run(QStringLiteral("あ"), "Command3");
     }
 
-    const std::int64_t openNs = quorvane::bench::TimeToFrame(
-        form, [&] { Child<QAction>(form, "sub3_1").trigger(); });
+    const std::int64_t openNs =
+        quorvane::bench::TimeToFrame(form, [&] { Child<QAction>(form, "sub3_1").trigger(); });
     auto& list = Child<QListView>(form, "lstRecord");
     if (!list.isVisible()) {
         Fail("the record did not open");

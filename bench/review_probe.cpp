@@ -18,9 +18,9 @@
 #include <QAction>
 #include <QListView>
 #include <QTest>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -107,9 +107,9 @@ int main(int argc, char* argv[]) {
     const std::array<const char*, 3> buttons{"Command1", "Command2", "Command3"};
     const std::size_t heapBefore = HeapInUse();
     for (int i = 0; i < searchCount; ++i) {
-        searches.Run(
-            QString::fromStdString(keys[static_cast<std::size_t>(i) / buttons.size() % keys.size()]),
-            buttons[static_cast<std::size_t>(i) % buttons.size()]);
+        searches.Run(QString::fromStdString(
+                         keys[static_cast<std::size_t>(i) / buttons.size() % keys.size()]),
+                     buttons[static_cast<std::size_t>(i) % buttons.size()]);
     }
     std::printf("heap %lld\n",
                 static_cast<long long>(HeapInUse()) - static_cast<long long>(heapBefore));
