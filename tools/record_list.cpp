@@ -134,7 +134,8 @@ void RecordList::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void RecordList::doItemsLayout() {
     // The font, the style or the whole model changed: every height is measured again, as needed.
     heights_.assign(static_cast<std::size_t>(Rows()), 0);
-    QAbstractItemView::doItemsLayout();  // not QListView's, which lays out every row
+    // Not QListView's, which lays out every row.
+    QAbstractItemView::doItemsLayout();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void RecordList::reset() {
@@ -144,15 +145,18 @@ void RecordList::reset() {
 
 void RecordList::rowsInserted(const QModelIndex& parent, int start, int end) {
     if (parent == rootIndex()) {
+        const auto added = static_cast<std::size_t>(end) - static_cast<std::size_t>(start) + 1;
         heights_.insert(heights_.begin() + std::min<std::ptrdiff_t>(start, std::ssize(heights_)),
-                        static_cast<std::size_t>(end - start + 1), 0);
+                        added, 0);
     }
-    QAbstractItemView::rowsInserted(parent, start, end);  // not QListView's: see above
+    // Not QListView's, which lays out every row.
+    QAbstractItemView::rowsInserted(parent, start, end);  // NOLINT(bugprone-parent-virtual-call)
     updateGeometries();
     viewport()->update();
 }
 
 void RecordList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): QListView's lays out every row
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     if (parent == rootIndex()) {
         scheduleDelayedItemsLayout();
@@ -167,6 +171,7 @@ void RecordList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
             heights_[static_cast<std::size_t>(row)] = 0;
         }
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): QListView's lays out every row
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     updateGeometries();
 }
@@ -184,6 +189,7 @@ void RecordList::updateGeometries() {
     }
     bar.setPageStep(rows > 0 ? RowsFittingFrom(Top()) : 1);
     horizontalScrollBar()->setRange(0, 0);
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): QListView's measures the whole list
     QAbstractItemView::updateGeometries();
 }
 
@@ -316,7 +322,8 @@ void RecordList::paintEvent(QPaintEvent* event) {
 }
 
 void RecordList::resizeEvent(QResizeEvent* event) {
-    QAbstractItemView::resizeEvent(event);  // not QListView's, which lays out every row
+    // Not QListView's, which lays out every row.
+    QAbstractItemView::resizeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
 }
 
