@@ -1,5 +1,6 @@
 #include "record_list.h"
 
+#include <QHoverEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -317,6 +318,7 @@ void RecordList::paintEvent(QPaintEvent* event) {
         if (focus && index == current) {
             option.state |= QStyle::State_HasFocus;
         }
+        option.state.setFlag(QStyle::State_MouseOver, index == hover_);
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
 }
@@ -328,6 +330,17 @@ void RecordList::resizeEvent(QResizeEvent* event) {
 }
 
 bool RecordList::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+            hover_ = indexAt(static_cast<QHoverEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::HoverLeave:
+            hover_ = QPersistentModelIndex();
+            break;
+        default:
+            break;
+    }
     // The scroll bar coming or going changes the width the lines wrap to.
     if (event->type() == QEvent::Resize && viewport()->width() != measuredWidth_ && !updating_) {
         updating_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <vector>
 
 namespace quorvane {
@@ -58,6 +59,7 @@ private:
     mutable std::vector<int> heights_;  // 0: not measured yet
     mutable int measuredWidth_ = -1;    // the width they were measured at
     bool updating_ = false;
+    QPersistentModelIndex hover_;  // the line under the mouse, which some styles light up
 };
 
 }  // namespace quorvane
