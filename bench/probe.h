@@ -4,6 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
 
 namespace quorvane {
 class Form1;
@@ -28,5 +34,33 @@ T& Child(const QObject& parent, const char* name) {
     }
     return *child;
 }
+
+// Runs searches on the main window as the learner does: the key typed, the method's button
+// pressed, each prompt answered with Enter once it is on the display (frame_watch.h).
+class Searches {
+public:
+    explicit Searches(Form1& form);
+    ~Searches();
+    Searches(const Searches&) = delete;
+    Searches& operator=(const Searches&) = delete;
+
+    // Returns once the search is over; fails the probe if it never ends. `button` is the
+    // method's button: "Command1" linear, "Command2" binary, "Command3" hash.
+    void Run(const QString& key, const char* button);
+
+private:
+    Form1& form_;
+    QLineEdit& key_;
+    std::unique_ptr<QObject> answer_;
+    QTimer watchdog_;
+};
+
+// The time from `act` to the next frame of `window` on the display: its first paint event after
+// `act` begins, then an X round trip, as for a first frame (frame_watch.h). Fails the probe if
+// nothing is painted.
+std::int64_t TimeToFrame(QWidget& window, const std::function<void()>& act);
+
+// The CPU time this process has used, in nanoseconds.
+std::int64_t ProcessCpuNs();
 
 }  // namespace quorvane::bench

@@ -16,21 +16,16 @@
 #include <malloc.h>
 
 #include <QAction>
-#include <QEventLoop>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QListView>
 #include <QTest>
-#include <QTimer>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "application.h"
 #include "form1.h"
-#include "frame_watch.h"
 #include "probe.h"
 #include "probe_counts.h"
 #include "search_methods.h"
@@ -41,11 +36,9 @@ namespace {
 
 using quorvane::bench::Child;
 using quorvane::bench::Fail;
-using quorvane::bench::MonotonicNs;
 
 constexpr int kDefaultSearches = 1000;
 constexpr int kDefaultMoves = 100;
-constexpr int kGiveUpMs = 30'000;
 // The first search's lines in the record: its heading, the sentinel, 27 probes, the result.
 constexpr int kFirstStepRow = 2;
 constexpr int kLastStepRow = 29;
@@ -97,9 +90,9 @@ void PrintStepBytes() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const int searches = argc > 1 ? std::atoi(argv[1]) : kDefaultSearches;
+    const int searchCount = argc > 1 ? std::atoi(argv[1]) : kDefaultSearches;
     const int moves = argc > 2 ? std::atoi(argv[2]) : kDefaultMoves;
-    if (searches < 1 || moves < 1) {
+    if (searchCount < 1 || moves < 1) {
         Fail("usage: bench_review [SEARCHES] [MOVES]");
     }
     PrintStepBytes();
@@ -107,71 +100,29 @@ int main(int argc, char* argv[]) {
     const auto app = quorvane::StartApplication(argc, argv);
     quorvane::Form1 form;
     quorvane::bench::ShowMainWindow(form);
-    auto& key = Child<QLineEdit>(form, "Text1");
-    const quorvane::bench::FrameWatch answer(
-        [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
-        [](QWidget& box, std::int64_t /*frameNs*/) { QTest::keyClick(&box, Qt::Key_Return); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { Fail("a search never ended"); });
-    const auto search = [&](const std::string& letter, const char* button) {
-        key.setText(QString::fromStdString(letter));
-        watchdog.start(kGiveUpMs);
-        Child<QPushButton>(form, button).click();  // returns once the search is over
-        watchdog.stop();
-    };
+    quorvane::bench::Searches searches(form);
 
-    search("a", "Command1");
+    searches.Run(QStringLiteral("a"), "Command1");
     const std::vector<std::string> keys = quorvane::ComparedKeys();
     const std::array<const char*, 3> buttons{"Command1", "Command2", "Command3"};
     const std::size_t heapBefore = HeapInUse();
-    for (int i = 0; i < searches; ++i) {
-        search(keys[static_cast<std::size_t>(i) / buttons.size() % keys.size()],
-               buttons[static_cast<std::size_t>(i) % buttons.size()]);
+    for (int i = 0; i < searchCount; ++i) {
+        searches.Run(QString::fromStdString(
+                         keys[static_cast<std::size_t>(i) / buttons.size() % keys.size()]),
+                     buttons[static_cast<std::size_t>(i) % buttons.size()]);
     }
     std::printf("heap %lld\n",
                 static_cast<long long>(HeapInUse()) - static_cast<long long>(heapBefore));
 
     Child<QAction>(form, "sub3_1").trigger();
-    auto& list = Child<QListWidget>(form, "lstRecord");
+    auto& list = Child<QListView>(form, "lstRecord");
     list.window()->activateWindow();
     if (!QTest::qWaitForWindowActive(list.window())) {
         Fail("the record never became active");
     }
     list.setFocus();
-    list.setCurrentRow(kFirstStepRow);
+    list.setCurrentIndex(list.model()->index(kFirstStepRow, 0));
     QTest::qWait(50);
-
-    // The table's next frame: the first paint in the main window after the key press, then a
-    // round trip to the X server, as frame_watch.h explains.
-    std::optional<std::int64_t> frameNs;
-    bool waiting = false;
-    QEventLoop frameLoop;
-    QObject::disconnect(&watchdog, nullptr, nullptr, nullptr);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { Fail("choosing a step painted nothing"); });
-    class PaintWatch : public QObject {
-    public:
-        std::function<void(QObject*)> painted;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                painted(watched);
-            }
-            return false;
-        }
-    } watch;
-    watch.painted = [&](QObject* watched) {
-        if (!waiting || !watched->isWidgetType() ||
-            static_cast<QWidget*>(watched)->window() != &form) {
-            return;
-        }
-        waiting = false;
-        QTimer::singleShot(0, [&] {
-            quorvane::bench::SyncWithDisplay();
-            frameNs = MonotonicNs();
-            frameLoop.quit();
-        });
-    };
-    qApp->installEventFilter(&watch);
 
     int row = kFirstStepRow;
     int step = 1;
@@ -179,24 +130,16 @@ int main(int argc, char* argv[]) {
         if (row + step > kLastStepRow || row + step < kFirstStepRow) {
             step = -step;
         }
-        frameNs.reset();
-        waiting = true;
-        const std::int64_t pressNs = MonotonicNs();
-        QTest::keyClick(&list, step > 0 ? Qt::Key_Down : Qt::Key_Up);
-        // Not QTest::qWaitFor, which sleeps 10 ms between its looks.
-        if (!frameNs) {
-            watchdog.start(kGiveUpMs);
-            frameLoop.exec();
-            watchdog.stop();
-        }
+        // The table's next frame: the first paint in the main window after the key press.
+        const std::int64_t ns = quorvane::bench::TimeToFrame(
+            form, [&] { QTest::keyClick(&list, step > 0 ? Qt::Key_Down : Qt::Key_Up); });
         row += step;
-        if (list.currentRow() != row) {
+        if (list.currentIndex().row() != row) {
             Fail("the arrow key did not move to the next line");
         }
-        std::printf("move %lld\n", static_cast<long long>(*frameNs - pressNs));
+        std::printf("move %lld\n", static_cast<long long>(ns));
         QTest::qWait(20);
     }
-    qApp->removeEventFilter(&watch);
     std::fflush(stdout);
     return EXIT_SUCCESS;
 }

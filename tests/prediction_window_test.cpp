@@ -11,7 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,6 +24,7 @@
 
 #include "address_box.h"
 #include "form1.h"
+#include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
 
@@ -332,7 +333,7 @@ TEST_F(PredictionWindowTest, TheRecordKeepsTheRunningTotal) {
     Child<QAction>(*form_, "sub3_1").trigger();
     auto& record = Child<QWidget>(*form_, "RecordView");
     const QLabel& total = Child<QLabel>(record, "lblTotal");
-    const auto& list = Child<QListWidget>(record, "lstRecord");
+    const auto& list = Child<QListView>(record, "lstRecord");
     EXPECT_EQ(total.text(), "予想 通算 0 回中 0 回正解");
 
     PredictionDriver answers({
@@ -344,8 +345,8 @@ TEST_F(PredictionWindowTest, TheRecordKeepsTheRunningTotal) {
     });
     Search("B", "Command1");
     Search("G", "Command3");
-    EXPECT_EQ(list.item(list.count() - 2)->text(), "7 番目に存在");
-    EXPECT_EQ(list.item(list.count() - 1)->text(), "予想 1 回中 1 回正解");
+    EXPECT_EQ(testing::RowText(list, testing::RowCount(list) - 2), "7 番目に存在");
+    EXPECT_EQ(testing::RowText(list, testing::RowCount(list) - 1), "予想 1 回中 1 回正解");
     EXPECT_EQ(total.text(), "予想 通算 2 回中 1 回正解");
 
     QTest::mouseClick(&Child<QPushButton>(record, "cmdClear"), Qt::LeftButton);

@@ -17,11 +17,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,13 +31,24 @@
 
 #include "form1.h"
 #include "learning_panel.h"
+#include "list_rows.h"
 #include "prompt_driver.h"
 #include "record_view.h"
+#include "recording_display.h"
+#include "search_record.h"
+#include "step_history.h"
+#include "step_review.h"
 
 namespace quorvane {
 namespace {
 
+using testing::CurrentRow;
 using testing::PromptDriver;
+using testing::RowBold;
+using testing::RowCount;
+using testing::RowIndex;
+using testing::RowText;
+using testing::SelectRow;
 
 // Waits for a modal window of type T, lets the test act on it, and stops.
 template <typename T>
@@ -95,16 +107,14 @@ protected:
         }
         return *view;
     }
-    QListWidget& List() const {
-        return *View()->findChild<QListWidget*>(QStringLiteral("lstRecord"));
-    }
+    QListView& List() const { return *View()->findChild<QListView*>(QStringLiteral("lstRecord")); }
     QPushButton& Button(const char* name) const {
         return *View()->findChild<QPushButton*>(QLatin1String(name));
     }
     QStringList Items() const {
         QStringList items;
-        for (int row = 0; row < List().count(); ++row) {
-            items.append(List().item(row)->text());
+        for (int row = 0; row < RowCount(List()); ++row) {
+            items.append(RowText(List(), row));
         }
         return items;
     }
@@ -146,15 +156,17 @@ TEST_F(RecordViewTest, LinesAppearWhileTheirPromptWaits) {
     Open();
     QStringList seen;
     Search(QStringLiteral("C"), "Command2", [&](QMessageBox& box) {
-        QListWidgetItem* newest = List().item(List().count() - 1);
-        const bool inView = List().viewport()->rect().contains(List().visualItemRect(newest));
-        seen.append(box.text() + " | " + newest->text() + (inView ? "" : " (out of view)"));
+        const int newest = RowCount(List()) - 1;
+        const bool inView =
+            List().viewport()->rect().contains(List().visualRect(RowIndex(List(), newest)));
+        seen.append(box.text() + " | " + RowText(List(), newest) +
+                    (inView ? "" : " (out of view)"));
     });
     EXPECT_EQ(seen, (QStringList{kStep + " | " + kBinaryForC[1], kStep + " | " + kBinaryForC[2],
                                  kStep + " | " + kBinaryForC[3],
                                  kBinaryForC[4] + " | " + kBinaryForC[4]}));
-    EXPECT_TRUE(List().item(0)->font().bold());  // the heading
-    EXPECT_FALSE(List().item(1)->font().bold());
+    EXPECT_TRUE(RowBold(List(), 0));  // the heading
+    EXPECT_FALSE(RowBold(List(), 1));
 }
 
 // The record keeps filling while the panel is closed; opened later, it shows it all.
@@ -185,8 +197,8 @@ TEST_F(RecordViewTest, CopyPutsTheRecordOnTheClipboard) {
     View()->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(View()->window()));
     List().setFocus();
-    List().item(6)->setSelected(true);
-    List().item(2)->setSelected(true);
+    SelectRow(List(), 6);
+    SelectRow(List(), 2);
     QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), kBinaryForC[2] + u'\n' + kHashForG[1] + u'\n');
 }
@@ -281,7 +293,7 @@ TEST_F(RecordViewTest, ClearEmptiesTheRecordAndItFillsAgain) {
     Search(QStringLiteral("C"), "Command2");
     Open();
     QTest::mouseClick(&Button("cmdClear"), Qt::LeftButton);
-    EXPECT_EQ(List().count(), 0);
+    EXPECT_EQ(RowCount(List()), 0);
     for (const char* button : {"cmdCopy", "cmdSave", "cmdClear"}) {
         EXPECT_FALSE(Button(button).isEnabled()) << button;
     }
@@ -319,9 +331,9 @@ TEST_F(RecordViewTest, ReadsWellAndWorksFromTheKeyboard) {
 TEST_F(RecordViewTest, TheCursorFollowsTheNewestLineAndTheKeysMoveIt) {
     Open();
     Search(QStringLiteral("C"), "Command2");
-    QListWidget& list = List();
-    const int last = list.count() - 1;
-    EXPECT_EQ(list.currentRow(), last);
+    QListView& list = List();
+    const int last = RowCount(list) - 1;
+    EXPECT_EQ(CurrentRow(list), last);
     list.setFocus();
     const struct {
         Qt::Key key;
@@ -330,12 +342,104 @@ TEST_F(RecordViewTest, TheCursorFollowsTheNewestLineAndTheKeysMoveIt) {
                  {Qt::Key_End, last},    {Qt::Key_PageUp, 0}, {Qt::Key_PageDown, last}};
     for (const auto& [key, row] : moves) {
         QTest::keyClick(&list, key);
-        EXPECT_EQ(list.currentRow(), row) << key;
-        EXPECT_TRUE(list.visualItemRect(list.currentItem()).intersects(list.viewport()->rect()));
+        EXPECT_EQ(CurrentRow(list), row) << key;
+        EXPECT_TRUE(list.visualRect(list.currentIndex()).intersects(list.viewport()->rect()));
     }
     QTest::keyClick(&list, Qt::Key_Home);
     Search(QStringLiteral("A"), "Command3");
-    EXPECT_EQ(list.currentRow(), list.count() - 1);
+    EXPECT_EQ(CurrentRow(list), RowCount(list) - 1);
+}
+
+// Counts what a list asks of its delegate: measuring a line and drawing one. Any list that lays
+// out every line again when one is added, or when its width or font changes, asks to measure
+// each of them.
+class CountingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const override {
+        ++calls;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        ++calls;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    mutable int calls = 0;
+};
+
+// Adding lines and following them, narrowing the view (the lines wrap again) and a larger font
+// (the zoom) do the same work beside a record of 15,000 lines as beside one of 150: the list
+// measures and draws only the lines in view. Its newest line stays in view throughout.
+TEST(RecordViewWorkTest, ALongRecordCostsNothingMore) {
+    struct Work {
+        int append = 0;
+        int narrow = 0;
+        int zoom = 0;
+        bool operator==(const Work&) const = default;
+    };
+    const auto work = [](int searches) {
+        SearchRecord record;
+        StepHistory history;
+        testing::RecordingDisplay table;
+        const StepRecorder recorder(table, history);
+        StepReview review(history, recorder, table);
+        const auto search = [&] {
+            // The heading, the key's code and the hash's sums, a long line that wraps.
+            record.SearchStarted(SearchMethod::Hash, "あ");
+            record.HashComputed({-32096, -32083, -1233, -25, -24});
+            record.SearchFinished();
+        };
+        for (int i = 0; i < searches; ++i) {
+            search();
+        }
+        RecordView view(record, review, nullptr);
+        record.SetChanged([&] { view.ShowNewLines(); });
+        view.resize(1200, 300);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        auto& list = *view.findChild<QListView*>(QStringLiteral("lstRecord"));
+        CountingDelegate counting;
+        list.setItemDelegate(&counting);
+        QTest::qWait(20);
+        const auto newestInView = [&] {
+            const QRect newest = list.visualRect(RowIndex(list, RowCount(list) - 1));
+            return list.viewport()->rect().contains(newest) ? newest.height() : 0;
+        };
+        const int wide = newestInView();
+        EXPECT_GT(wide, 0);
+        const auto count = [&](const std::function<void()>& act) {
+            counting.calls = 0;
+            act();
+            QTest::qWait(20);
+            EXPECT_GT(newestInView(), 0) << searches;
+            return counting.calls;
+        };
+        Work done;
+        done.append = count([&] {
+            for (int i = 0; i < 10; ++i) {
+                search();
+                QCoreApplication::processEvents();
+            }
+        });
+        done.narrow = count([&] { view.resize(view.minimumSizeHint().width(), 300); });
+        EXPECT_GT(newestInView(), wide) << "the hash's line wraps to the narrower list";
+        done.zoom = count([&] {
+            QFont larger = list.font();
+            larger.setPointSizeF(larger.pointSizeF() * 2);
+            list.setFont(larger);
+        });
+        EXPECT_GT(done.append, 0);
+        list.setItemDelegate(nullptr);
+        return done;
+    };
+    const Work shortRecord = work(50);
+    const Work longRecord = work(5'000);  // three lines a search
+    EXPECT_EQ(longRecord, shortRecord)
+        << "append " << longRecord.append << " against " << shortRecord.append << ", narrow "
+        << longRecord.narrow << " against " << shortRecord.narrow << ", zoom " << longRecord.zoom
+        << " against " << shortRecord.zoom;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +21,7 @@
 
 #include "cell_label.h"
 #include "form1.h"
+#include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
 #include "record_view.h"
@@ -29,7 +30,12 @@
 namespace quorvane {
 namespace {
 
+using testing::ChooseRow;
+using testing::CurrentRow;
 using testing::PromptDriver;
+using testing::RowBold;
+using testing::RowCount;
+using testing::RowText;
 
 // What the main window's table shows that a search draws: each address cell's colour as
 // painted, and the counter.
@@ -80,7 +86,7 @@ protected:
         Child<QAction>(*form_, "sub3_1").trigger();
         return *form_->findChild<RecordView*>(QStringLiteral("RecordView"));
     }
-    QListWidget& List() const { return Child<QListWidget>(Open(), "lstRecord"); }
+    QListView& List() const { return Child<QListView>(Open(), "lstRecord"); }
     QString Caption() const { return Child<QLabel>(Open(), "lblReview").text(); }
     QPushButton& Button(const char* name) const { return Child<QPushButton>(Open(), name); }
 
@@ -123,19 +129,19 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("Q"));
     const Screen latest = Now();
 
-    QListWidget& list = List();
+    QListView& list = List();
     list.setFocus();
-    list.setCurrentRow(0);
+    ChooseRow(list, 0);
     std::vector<Screen> reviewed;
     QStringList captions;
-    for (int row = 0; row < list.count(); ++row) {
+    for (int row = 0; row < RowCount(list); ++row) {
         if (row > 0) {
             QTest::keyClick(&list, Qt::Key_Down);
         }
-        ASSERT_EQ(list.currentRow(), row);
-        const QString text = list.item(row)->text();
+        ASSERT_EQ(CurrentRow(list), row);
+        const QString text = RowText(list, row);
         // A probe's line, or a result's: the last line of its search, before the next heading.
-        const bool result = row + 1 == list.count() || list.item(row + 1)->font().bold();
+        const bool result = row + 1 == RowCount(list) || RowBold(list, row + 1);
         if (text.contains(QStringLiteral("回目: ")) || result) {
             reviewed.push_back(Now());
             captions.append(Caption());
@@ -152,14 +158,14 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     QTest::mouseClick(&Button("cmdLatest"), Qt::LeftButton);
     EXPECT_EQ(Now(), latest);
     EXPECT_FALSE(Button("cmdLatest").isEnabled());
-    list.setCurrentRow(3);
+    ChooseRow(list, 3);
     EXPECT_NE(Now(), latest);
     QTest::keyClick(&list, Qt::Key_Escape);
     EXPECT_EQ(Now(), latest);
     EXPECT_TRUE(Open().isVisible());  // Esc without a review leaves it open
 
     // Closing the panel ends a review with it.
-    list.setCurrentRow(4);
+    ChooseRow(list, 4);
     EXPECT_NE(Now(), latest);
     form_->findChild<QDockWidget*>(QStringLiteral("LearningPanel"))->close();
     EXPECT_EQ(Now(), latest);
@@ -168,9 +174,9 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
 // 前へ and 次へ step within one search; a new search ends the review before it draws.
 TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     const std::vector<Screen> linear = Search(QStringLiteral("C"), "Command1");
-    QListWidget& list = List();
+    QListView& list = List();
     EXPECT_EQ(Open().findChild<QWidget*>(QStringLiteral("ReviewBar")), nullptr);
-    list.setCurrentRow(2);  // 1回目: the sentinel row is green
+    ChooseRow(list, 2);  // 1回目: the sentinel row is green
     EXPECT_EQ(Now(), linear[0]);
     // The bar comes with the first review, next to the list in the order of the Tab key.
     QWidget* next = list.nextInFocusChain();
@@ -180,7 +186,7 @@ TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     EXPECT_EQ(next, &Button("cmdBack"));
     QTest::mouseClick(&Button("cmdNext"), Qt::LeftButton);
     EXPECT_EQ(Now(), linear[1]);
-    EXPECT_EQ(list.currentRow(), 3);
+    EXPECT_EQ(CurrentRow(list), 3);
     QTest::mouseClick(&Button("cmdBack"), Qt::LeftButton);
     EXPECT_EQ(Now(), linear[0]);
     EXPECT_FALSE(Button("cmdBack").isEnabled());
@@ -202,7 +208,7 @@ TEST_F(StepReviewTest, NewSearchEndsTheReview) {
     {
         const PromptDriver driver([&](QMessageBox&) {
             const Screen before = Now();
-            List().setCurrentRow(List().currentRow() == 3 ? 4 : 3);
+            ChooseRow(List(), CurrentRow(List()) == 3 ? 4 : 3);
             during.emplace_back(before, Now());
         });
         QTest::mouseClick(&Child<QPushButton>(*form_, "Command2"), Qt::LeftButton);
@@ -223,8 +229,8 @@ TEST_F(StepReviewTest, ReplayStepsInOrderAndPauses) {
     RecordView& window = Open();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QListWidget& list = List();
-    list.setCurrentRow(1);
+    QListView& list = List();
+    ChooseRow(list, 1);
     ChooseSpeed(QStringLiteral("0.5 秒"));
     list.setFocus();
 
@@ -242,7 +248,7 @@ TEST_F(StepReviewTest, ReplayStepsInOrderAndPauses) {
     for (int step = 1; step < 4; ++step) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return shows(step); }, 2000)) << Caption().toStdString();
         EXPECT_EQ(Now(), live[static_cast<std::size_t>(step)]);
-        EXPECT_EQ(list.currentRow(), step + 1);  // the record follows
+        EXPECT_EQ(CurrentRow(list), step + 1);  // the record follows
     }
     EXPECT_GE(clock.elapsed(), 3 * 450);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Button("cmdPlay").text() == "再生(&P)"; }, 1000));
@@ -329,7 +335,7 @@ private:
 TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
     // The speed is chosen in the review's bar, which comes with the first step chosen.
     Search(QStringLiteral("A"), "Command3");
-    List().setCurrentRow(3);
+    ChooseRow(List(), 3);
     ChooseSpeed(QStringLiteral("0.5 秒"));
     Open().close();
     auto& autoAdvance = Child<QAction>(*form_, "sub3_6");
@@ -363,7 +369,7 @@ TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
 
     // Enter goes on at once, well before the interval; unchecked, the prompts wait as ever.
     Child<QAction>(*form_, "sub3_3").trigger();
-    List().setCurrentRow(3);
+    ChooseRow(List(), 3);
     ChooseSpeed(QStringLiteral("3 秒"));
     Open().close();
     Child<QLineEdit>(*form_, "Text1").setText(QStringLiteral("G"));

@@ -1,21 +1,22 @@
 #include "record_view.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "copy_action.h"
 #include "design.h"
+#include "record_list.h"
 #include "review_bar.h"
 #include "save_file.h"
 #include "search_record.h"
@@ -31,6 +32,57 @@ constexpr std::size_t kCsv = 1;
 // Spreadsheet programs read a CSV file as UTF-8 only when it starts with the byte order mark.
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
+}  // namespace
+
+// The record's lines as the list shows them, read from the record itself: the lines shown so
+// far, each its text, a heading in bold.
+class RecordView::Lines : public QAbstractListModel {
+public:
+    Lines(const SearchRecord& record, QObject* parent)
+        : QAbstractListModel(parent), record_(record) {}
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : shown_;
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= shown_) {
+            return {};
+        }
+        const RecordLine& line = record_.Lines()[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole) {
+            return FromUtf8(line.text);
+        }
+        if (role == Qt::FontRole && line.kind == RecordLine::Kind::Heading) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    }
+
+    // Shows the lines the record has gained since, or starts over after a clear.
+    void Follow() {
+        const auto lines = static_cast<int>(record_.Lines().size());
+        if (lines < shown_) {
+            beginResetModel();
+            shown_ = 0;
+            endResetModel();
+        }
+        if (lines > shown_) {
+            beginInsertRows({}, shown_, lines - 1);
+            shown_ = lines;
+            endInsertRows();
+        }
+    }
+
+private:
+    const SearchRecord& record_;
+    int shown_ = 0;
+};
+
+namespace {
+
 QPushButton* MakeButton(const char* name, const QString& text, const QString& description,
                         QWidget* parent) {
     QPushButton* button = design::MakeButton(name, text, parent);
@@ -44,22 +96,26 @@ RecordView::RecordView(SearchRecord& record, StepReview& review, QWidget* parent
     setObjectName(QStringLiteral("RecordView"));
     setAccessibleName(kCaption);
 
-    lstRecord = new QListWidget(this);
+    lines_ = new Lines(record_, this);
+    lstRecord = new RecordList(this);
     lstRecord->setObjectName(QStringLiteral("lstRecord"));
+    lstRecord->setModel(lines_);
     lstRecord->setAccessibleName(kCaption);
     lstRecord->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Ctrl+C copies the lines selected, not just the current one as a list would.
     AddCopyAction(*lstRecord, [this] { return SelectedLines(); });
     // Long lines wrap to the window's width rather than hide behind a scroll bar.
     lstRecord->setWordWrap(true);
-    lstRecord->setResizeMode(QListView::Adjust);
     lstRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click, the arrow keys or a screen reader's selection choose a step to look at again.
-    connect(lstRecord, &QListWidget::currentRowChanged, this, &RecordView::ReviewLine);
-    connect(lstRecord, &QListWidget::itemSelectionChanged, this, [this] {
+    QItemSelectionModel& selection = *lstRecord->selectionModel();
+    connect(&selection, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ReviewLine(current.row()); });
+    connect(&selection, &QItemSelectionModel::selectionChanged, this, [this] {
         // A screen reader selects without moving the current line.
-        if (const QList<QListWidgetItem*> chosen = lstRecord->selectedItems(); chosen.size() == 1) {
-            ReviewLine(lstRecord->row(chosen.front()));
+        if (const QModelIndexList chosen = lstRecord->selectionModel()->selectedRows();
+            chosen.size() == 1) {
+            ReviewLine(chosen.front().row());
         }
     });
     // Space in the list pauses and resumes a replay.
@@ -102,25 +158,15 @@ RecordView::RecordView(SearchRecord& record, StepReview& review, QWidget* parent
 }
 
 void RecordView::ShowNewLines() {
-    const std::vector<RecordLine>& lines = record_.Lines();
-    if (static_cast<std::size_t>(lstRecord->count()) > lines.size()) {
-        lstRecord->clear();
-    }
-    for (auto i = static_cast<std::size_t>(lstRecord->count()); i < lines.size(); ++i) {
-        auto* item = new QListWidgetItem(FromUtf8(lines[i].text));
-        if (lines[i].kind == RecordLine::Kind::Heading) {
-            QFont bold = item->font();
-            bold.setBold(true);
-            item->setFont(bold);
-        }
-        lstRecord->addItem(item);  // the list owns it
-    }
+    lines_->Follow();
     // The keyboard's cursor follows the newest line with the view, so that Up, PageUp and Home
     // go on from there; the selection is left as the learner made it.
-    if (lstRecord->count() > 0) {
-        const QSignalBlocker quiet(lstRecord);  // following is no choice of a step to review
-        lstRecord->selectionModel()->setCurrentIndex(
-            lstRecord->model()->index(lstRecord->count() - 1, 0), QItemSelectionModel::NoUpdate);
+    const int count = lines_->rowCount({});
+    if (count > 0) {
+        following_ = true;  // following is no choice of a step to review
+        lstRecord->selectionModel()->setCurrentIndex(lines_->index(count - 1),
+                                                     QItemSelectionModel::NoUpdate);
+        following_ = false;
     }
     lstRecord->scrollToBottom();
     lblTotal->setText(FromUtf8(record_.RunningScore()));
@@ -130,7 +176,7 @@ void RecordView::ShowNewLines() {
 }
 
 void RecordView::ReviewLine(int row) {
-    if (row >= 0 && static_cast<std::size_t>(row) < record_.Lines().size()) {
+    if (!following_ && row >= 0 && static_cast<std::size_t>(row) < record_.Lines().size()) {
         review_.Show(record_.Lines()[static_cast<std::size_t>(row)].step);
     }
 }
@@ -151,10 +197,13 @@ void RecordView::FollowReview() {
         return l.step == review_.Current();
     });
     const auto row = static_cast<int>(line - lines.begin());
-    if (line != lines.end() && row < lstRecord->count() && row != lstRecord->currentRow()) {
-        const QSignalBlocker quiet(lstRecord);  // it is that line's step already
-        lstRecord->setCurrentRow(row);
-        lstRecord->scrollToItem(lstRecord->item(row));
+    if (line != lines.end() && row < lines_->rowCount({}) &&
+        row != lstRecord->currentIndex().row()) {
+        following_ = true;  // it is that line's step already
+        lstRecord->selectionModel()->setCurrentIndex(lines_->index(row),
+                                                     QItemSelectionModel::SelectCurrent);
+        following_ = false;
+        lstRecord->scrollTo(lines_->index(row));
     }
 }
 
@@ -172,11 +221,11 @@ void RecordView::cmdCopy_Click() {
 }
 
 QString RecordView::SelectedLines() const {
+    QModelIndexList chosen = lstRecord->selectionModel()->selectedRows();
+    std::sort(chosen.begin(), chosen.end());
     QString lines;
-    for (int row = 0; row < lstRecord->count(); ++row) {
-        if (lstRecord->item(row)->isSelected()) {
-            lines += lstRecord->item(row)->text() + QLatin1Char('\n');
-        }
+    for (const QModelIndex& line : chosen) {
+        lines += line.data().toString() + QLatin1Char('\n');
     }
     return lines;
 }

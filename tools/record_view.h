@@ -4,11 +4,11 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace quorvane {
 
+class RecordList;
 class ReviewBar;
 class SearchRecord;
 class StepReview;
@@ -45,11 +45,15 @@ private:
     // The line of the step under review becomes the current one.
     void FollowReview();
 
+    class Lines;
+
     SearchRecord& record_;
     StepReview& review_;
+    Lines* lines_;
+    bool following_ = false;  // the view follows the record or the review: no choice of a step
 
     // In the order they appear on screen.
-    QListWidget* lstRecord;
+    RecordList* lstRecord;
     QLabel* lblTotal;  // the predictions' running total
     QWidget* reviewPlace;
     ReviewBar* reviewBar = nullptr;  // with the first review
