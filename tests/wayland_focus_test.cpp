@@ -75,6 +75,16 @@ std::optional<QRect> FindOnDesktop(QWidget& window) {
     return std::nullopt;
 }
 
+// The same, once the compositor has drawn the window: tried for a few seconds.
+std::optional<QRect> WaitOnDesktop(QWidget& window) {
+    std::optional<QRect> found;
+    for (int attempt = 0; attempt < 10 && !found; ++attempt) {
+        QTest::qWait(200);
+        found = FindOnDesktop(window);
+    }
+    return found;
+}
+
 class WaylandFocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,37 +93,36 @@ protected:
         }
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
-        QTest::qWait(300);  // drawn on the desktop
-        const std::optional<QRect> found = FindOnDesktop(form_);
+        const std::optional<QRect> found = WaitOnDesktop(form_);
         ASSERT_TRUE(found.has_value()) << "the main window is nowhere on the desktop";
         place_ = found->topLeft();
     }
 
     // Clicks the key box where `other`, a window open meanwhile, leaves it in view, and types
-    // a letter, as the learner would.
+    // a letter, as the learner would. Where `other` covers the whole box, the click goes to a
+    // cell of the table instead: the key must still reach the box, which has the main window's
+    // keyboard focus.
     void ClickTheKeyBoxAndType(QWidget& other, const char* letter) {
-        QLineEdit& box = *form_.findChild<QLineEdit*>(QStringLiteral("Text1"));
-        const QRect boxOnDesktop(place_ + box.mapTo(&form_, QPoint(0, 0)), box.size());
-        QTest::qWait(300);  // drawn on the desktop
-        const std::optional<QRect> otherOnDesktop = FindOnDesktop(other);
-        // The box's middle, else a point of it the other window leaves uncovered.
-        QPoint target = boxOnDesktop.center();
-        if (otherOnDesktop && otherOnDesktop->contains(target)) {
-            for (const QPoint point :
-                 {boxOnDesktop.topLeft() + QPoint(4, 4), boxOnDesktop.topRight() + QPoint(-4, 4),
-                  boxOnDesktop.bottomLeft() + QPoint(4, -4),
-                  boxOnDesktop.bottomRight() + QPoint(-4, -4)}) {
-                if (!otherOnDesktop->contains(point)) {
-                    target = point;
-                    break;
-                }
-            }
+        const auto onDesktop = [this](const QWidget& widget) {
+            return QRect(place_ + widget.mapTo(&form_, QPoint(0, 0)), widget.size());
+        };
+        const QRect box = onDesktop(*form_.findChild<QLineEdit*>(QStringLiteral("Text1")));
+        QList<QPoint> targets{box.center(), box.topLeft() + QPoint(4, 4),
+                              box.topRight() + QPoint(-4, 4), box.bottomLeft() + QPoint(4, -4),
+                              box.bottomRight() + QPoint(-4, -4)};
+        for (int address = 1; address <= 26; ++address) {
+            targets.append(
+                onDesktop(*form_.findChild<QWidget*>(QStringLiteral("Label2_%1").arg(address)))
+                    .center());
         }
-        ASSERT_FALSE(otherOnDesktop && otherOnDesktop->contains(target))
-            << "the other window covers the whole key box";
+        const std::optional<QRect> otherOnDesktop = WaitOnDesktop(other);
+        const auto target = std::ranges::find_if(targets, [&](QPoint point) {
+            return !otherOnDesktop || !otherOnDesktop->contains(point);
+        });
+        ASSERT_NE(target, targets.end()) << "the other window covers the box and the table";
         ASSERT_TRUE(
-            Xdotool({QStringLiteral("mousemove"), QString::number(target.x()),
-                     QString::number(target.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            Xdotool({QStringLiteral("mousemove"), QString::number(target->x()),
+                     QString::number(target->y()), QStringLiteral("click"), QStringLiteral("1")}));
         QTest::qWait(200);
         ASSERT_TRUE(Xdotool({QStringLiteral("type"), QString::fromLatin1(letter)}));
     }
@@ -152,6 +161,7 @@ TEST_F(WaylandFocusTest, AClickInTheMainWindowTakesTheKeyboardFromASecondaryWind
         {"the panel detached", openPanel, "Z"},
     };
     auto& box = *form_.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_EQ(form_.focusWidget(), &box);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         box.clear();
