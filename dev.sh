@@ -15,10 +15,10 @@ cd "$(dirname "$0")"
 # What the build needs, what running it needs on top, and what the tests need on top of that
 # (adwaita-qt6: a dark desktop style, to prove every window readable under it; file: CPack's
 # Debian generator runs it; lintian: the package test; openbox: a window manager for the
-# prompt-placement tests).
+# window-placement tests; weston: a Wayland compositor, for the keyboard-focus test there).
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 run_packages=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland)
-test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils xdotool imagemagick openbox
+test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils xdotool imagemagick openbox weston
     at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev adwaita-qt6 file lintian)
 sanitize_packages=(clang libclang-rt-14-dev)
 lint_packages=(clang-format clang-tidy)

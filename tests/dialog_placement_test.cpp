@@ -47,6 +47,28 @@ TEST(PositionClearOfTest, BesideTheTableThenLeftThenBelowThenAbove) {
     }
 }
 
+// A line the learner reads meanwhile (the record's newest, in the panel beside the table): the
+// dialog stays beside the table, slid past the line, above it where there is room, else below.
+TEST(PositionClearOfTest, SlidesPastALineToKeepInView) {
+    const QRect screen{0, 0, 800, 570};
+    const QRect mainWindow({0, 0}, kMainWindow + QSize(300, 0));  // with the panel docked
+    const QRect table = TableOf(mainWindow);
+    const struct {
+        const char* what;
+        QRect line;
+        QPoint expected;
+    } cases[] = {
+        {"where it would be", {380, 300, 300, 20}, {178, 172}},
+        {"near the top", {380, 60, 300, 20}, {178, 231}},  // clear already
+        {"with no room above", {380, 100, 300, 140}, {178, 248}},
+    };
+    for (const auto& c : cases) {
+        const QPoint place = PositionClearOf(kDialog, table, mainWindow, {screen}, {c.line});
+        EXPECT_EQ(place, c.expected) << c.what;
+        EXPECT_FALSE(QRect(place, kDialog).intersects(c.line)) << c.what;
+    }
+}
+
 // A screen too small for any place clear of the table: still wholly on it, covering as
 // little of the table as it can (here a strip of its right edge).
 TEST(PositionClearOfTest, WhereNothingFitsStaysOnScreenCoveringLeast) {

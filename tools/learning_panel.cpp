@@ -13,6 +13,7 @@
 
 #include "comparison_view.h"
 #include "design.h"
+#include "dialog_placement.h"
 #include "procedure_view.h"
 #include "record_view.h"
 
@@ -20,14 +21,16 @@ namespace quorvane {
 namespace {
 
 const QString kTitle = QStringLiteral("学習パネル");
-// As tall as the table, and wide enough for the chart's every key and a record line's words.
-constexpr design::TwipSize kPanelSize{7200, 7395};
+// Wide enough for the chart's every key and a record line's words.
+constexpr int kPanelWidthTwips = 7200;
 
-// What the dock holds: it asks for the designed size, whatever its tabs would like.
+// What the dock holds: it asks for the designed width, whatever its tabs would like, and for no
+// height of its own. Docked, it takes the table's height: asking for that as well would make
+// the main window taller by the dock's title bar, which a small screen may not have room for.
 class PanelArea : public QWidget {
 public:
     using QWidget::QWidget;
-    [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kPanelSize); }
+    [[nodiscard]] QSize sizeHint() const override { return {design::Pixels(kPanelWidthTwips), 0}; }
 };
 
 // Each tool's view reads as a pane named after the tool, so that a screen reader finds it by
@@ -68,6 +71,7 @@ LearningPanel::LearningPanel(SearchRecord& record, StepReview& review, LastSearc
     layout->addWidget(tabs_);
     setWidget(area);
     design::KeepTextWhenInactive(*this);
+    StandAloneOnWayland(*this);  // detached, a window of its own
 
     hide();
     mainWindow.addDockWidget(Qt::RightDockWidgetArea, this);
@@ -75,6 +79,22 @@ LearningPanel::LearningPanel(SearchRecord& record, StepReview& review, LastSearc
     const auto fit = [this] { QTimer::singleShot(0, this, [this] { FitMainWindow(); }); };
     connect(this, &QDockWidget::visibilityChanged, this, fit);
     connect(this, &QDockWidget::topLevelChanged, this, fit);
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating) {
+            QTimer::singleShot(0, this, [this] { PlaceBesideMainWindow(); });
+        }
+    });
+}
+
+void LearningPanel::PlaceBesideMainWindow() {
+    if (!isFloating()) {
+        return;
+    }
+    // Where the program asks, rather than where the window manager would put it: so the program
+    // knows where the record is, and keeps prompts clear of its newest line.
+    const QRect mainWindow = mainWindow_.frameGeometry();
+    move(mainWindow.right() + 1, mainWindow.top());
+    FitOnScreen(*this);
 }
 
 void LearningPanel::Show(Tool tool) {
@@ -125,8 +145,12 @@ void LearningPanel::FitMainWindow() {
     QWidget& client = *mainWindow_.centralWidget();
     const bool beside = isVisible() && !isFloating();
     // Beside the panel the table keeps its designed size.
-    client.setMinimumSize(beside ? client.sizeHint() : QSize());
+    client.setMinimumSize(beside ? client.sizeHint() : QSize(0, 0));
     FitMainWindow(mainWindow_);
+    // Detached, it keeps the size it had docked: on a small screen it may not fit there.
+    if (isVisible() && isFloating()) {
+        FitOnScreen(*this);
+    }
 }
 
 }  // namespace quorvane

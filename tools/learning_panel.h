@@ -45,6 +45,9 @@ public:
     static void FitMainWindow(QMainWindow& mainWindow);
 
 private:
+    // Detached: just right of the main window, as far as the screen lets it.
+    void PlaceBesideMainWindow();
+
     QMainWindow& mainWindow_;
     QTabWidget* tabs_;
     RecordView* record_;

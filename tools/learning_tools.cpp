@@ -173,6 +173,14 @@ void LearningTools::PacePrompt(QMessageBox& box) const {
     }
 }
 
+QList<QRect> LearningTools::KeepInView() const {
+    if (panel_ == nullptr || !panel_->isVisible()) {
+        return {};
+    }
+    const QRect line = panel_->Record().NewestLineOnScreen();
+    return line.isEmpty() ? QList<QRect>{} : QList<QRect>{line};
+}
+
 void LearningTools::FitMainWindow() {
     if (panel_ != nullptr) {
         panel_->FitMainWindow();

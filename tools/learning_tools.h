@@ -9,7 +9,9 @@
 // SearchDisplay::Observer(), adds the menu to its menu bar, and keeps the 予想 window clear of
 // the table (TableOnScreen) and tells of clicks on the table (TableClicked).
 
+#include <QList>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,6 +85,9 @@ public:
     // Called with each prompt of the main window before it waits: while 自動で進める is on, a
     // step prompt of a search closes itself after the review's interval, counting down on OK.
     void PacePrompt(QMessageBox& box) const;
+    // What a prompt must leave in view besides the table, in desktop coordinates: the newest
+    // line of the record while the panel shows it.
+    [[nodiscard]] QList<QRect> KeepInView() const;
 
 private:
     // Makes the panel on first use, so that start-up does not wait for it.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -155,6 +156,24 @@ RecordView::RecordView(SearchRecord& record, StepReview& review, QWidget* parent
     layout->addLayout(buttons);
     setFocusProxy(lstRecord);
     ShowNewLines();
+}
+
+QRect RecordView::NewestLineOnScreen() const {
+    if (!lstRecord->isVisible() || lstRecord->count() == 0) {
+        return {};
+    }
+    // The list lays new lines out in batches, first unwrapped: where the newest will stay is
+    // known once it is laid out now. The view stays at the bottom if it was there.
+    QScrollBar& scroll = *lstRecord->verticalScrollBar();
+    const bool atBottom = scroll.value() == scroll.maximum();
+    lstRecord->doItemsLayout();
+    if (atBottom) {
+        lstRecord->scrollToBottom();
+    }
+    const QWidget& lines = *lstRecord->viewport();
+    const QRect line = lstRecord->visualItemRect(lstRecord->item(lstRecord->count() - 1))
+                           .intersected(lines.rect());
+    return line.isEmpty() ? QRect() : QRect(lines.mapToGlobal(line.topLeft()), line.size());
 }
 
 void RecordView::ShowNewLines() {

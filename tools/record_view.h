@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,10 @@ public:
 
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
+
+    // Where the newest line is, in desktop coordinates, while the learner can see it; else
+    // empty. A prompt keeps clear of it.
+    [[nodiscard]] QRect NewestLineOnScreen() const;
 
 protected:
     // Esc goes back to the latest table while a step is reviewed.

@@ -10,6 +10,8 @@
 #include <QStorageInfo>
 #include <algorithm>
 
+#include "dialog_placement.h"
+
 namespace quorvane {
 namespace {
 
@@ -84,6 +86,7 @@ std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption
     Q_UNUSED(settingsKept);
 
     QFileDialog dialog(parent, caption);
+    KeepOnScreen(dialog);  // its own size can be more than a small high-DPI screen holds
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const FileKind& kind : kinds) {

@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace quorvane {
 namespace {
@@ -54,10 +56,34 @@ QMargins FrameMargins(const QWidget& window) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// A window's own frame once the window manager has framed it; before that, that of the nearest
+// window it belongs to that has one (a detached panel draws its own title bar), which the same
+// window manager framed alike.
+QMargins ExpectedFrameMargins(const QWidget& window) {
+    for (const QWidget* owner = &window; owner != nullptr;
+         owner = owner->parentWidget() != nullptr ? owner->parentWidget()->window() : nullptr) {
+        const QMargins margins = FrameMargins(*owner);
+        if (owner->isVisible() && !margins.isNull() &&
+            std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) >= 0) {
+            return margins;
+        }
+    }
+    return {};
+}
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 class Placer : public QObject {
 public:
-    Placer(QWidget& dialog, const QWidget& owner, QRect table)
-        : QObject(&dialog), dialog_(dialog), owner_(owner), table_(table) {
+    Placer(QWidget& dialog, const QWidget& owner, QRect table,
+           std::function<QList<QRect>()> alsoClear)
+        : QObject(&dialog),
+          dialog_(dialog),
+          owner_(owner),
+          table_(table),
+          alsoClear_(std::move(alsoClear)) {
         dialog.installEventFilter(this);
     }
 
@@ -83,8 +109,9 @@ private:
             screens.append(screen->availableGeometry());
         }
         const QRect table(owner_.mapToGlobal(table_.topLeft()), table_.size());
-        const QPoint frame = PositionClearOf(dialog_.size().grownBy(margins), table,
-                                             mainWindow.frameGeometry(), screens);
+        const QPoint frame =
+            PositionClearOf(dialog_.size().grownBy(margins), table, mainWindow.frameGeometry(),
+                            screens, alsoClear_ ? alsoClear_() : QList<QRect>{});
         // The client area's position, which the window manager puts its frame around. Placing
         // is not sizing: a dialog that was never resized still takes its size hint next time.
         const bool resized = dialog_.testAttribute(Qt::WA_Resized);
@@ -95,6 +122,7 @@ private:
     QWidget& dialog_;
     const QWidget& owner_;
     QRect table_;
+    std::function<QList<QRect>()> alsoClear_;
 };
 
 // Undoes a minimise as soon as the window system has reported it.
@@ -125,9 +153,51 @@ private:
     QTimer restore_;
 };
 
+// Fits a window onto its screen each time it is shown or resized.
+class ScreenKeeper : public QObject {
+public:
+    explicit ScreenKeeper(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // A file dialog settles its size again once it is on screen: that is fitted too.
+        if (event->type() == QEvent::Show ||
+            (event->type() == QEvent::Resize && window_.isVisible())) {
+            FitOnScreen(window_);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Takes the transient parent away as the window is shown, before the compositor hears of it.
+class Orphaner : public QObject {
+public:
+    explicit Orphaner(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show && window_.isWindow() &&
+            window_.windowHandle() != nullptr) {
+            window_.windowHandle()->setTransientParent(nullptr);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
-QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens) {
+QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<QRect>& screens,
+                       const QList<QRect>& alsoClear) {
     const QRect screen = ScreenOf(mainWindow, screens);
     const int centredTop = table.center().y() - frame.height() / 2;
     const int centredLeft = table.center().x() - frame.width() / 2;
@@ -144,20 +214,46 @@ QPoint PositionClearOf(QSize frame, QRect table, QRect mainWindow, const QList<Q
         Candidate{{QPoint(centredLeft, mainWindow.bottom() + 1 + kGap), frame}, false},
         Candidate{{QPoint(centredLeft, mainWindow.top() - kGap - frame.height()), frame}, false},
     };
+    // The others with room around them: where they are is known only as closely as the window
+    // manager's frames let the program tell.
+    const auto clear = [&](QRect rect) {
+        return !rect.intersects(table) && std::ranges::none_of(alsoClear, [&](QRect other) {
+            return rect.intersects(other.marginsAdded({kGap, kGap, kGap, kGap}));
+        });
+    };
     QRect leastCover;
     int cover = -1;
     for (const auto& [rect, beside] : candidates) {
-        const QRect onScreen = Within(rect, screen);
-        QRect slid = onScreen;
-        if (beside) {
-            slid.moveLeft(rect.left());
-        } else {
-            slid.moveTop(rect.top());
+        // Where it would like to be, then just past each other rectangle to keep clear, on
+        // either side of it along the slide.
+        QList<QRect> tries{rect};
+        for (const QRect& other : alsoClear) {
+            for (const int past : {-1, 1}) {
+                QRect moved = rect;
+                if (beside) {
+                    moved.moveTop(past < 0 ? other.top() - kGap - frame.height()
+                                           : other.bottom() + 1 + kGap);
+                } else {
+                    moved.moveLeft(past < 0 ? other.left() - kGap - frame.width()
+                                            : other.right() + 1 + kGap);
+                }
+                tries.append(moved);
+            }
         }
-        if (screen.contains(slid) && !slid.intersects(table)) {
-            return slid.topLeft();
+        for (const QRect& attempt : tries) {
+            const QRect onScreen = Within(attempt, screen);
+            QRect slid = onScreen;
+            if (beside) {
+                slid.moveLeft(attempt.left());
+            } else {
+                slid.moveTop(attempt.top());
+            }
+            if (screen.contains(slid) && clear(slid)) {
+                return slid.topLeft();
+            }
         }
         // Where nothing fits: on the screen whatever it covers, covering as little as can be.
+        const QRect onScreen = Within(rect, screen);
         if (cover < 0 || Area(onScreen.intersected(table)) < cover) {
             leastCover = onScreen;
             cover = Area(onScreen.intersected(table));
@@ -174,15 +270,55 @@ QWidget* AnswerableDialogParent(QWidget& mainWindow) {
     return QGuiApplication::platformName() == QLatin1String("xcb") ? nullptr : &mainWindow;
 }
 
+void FitOnScreen(QWidget& window) {
+    const QWidget* owner =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : &window;
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = ExpectedFrameMargins(window);
+    const QSize room = area.size().shrunkBy(margins);
+    // A dialog laid out for a larger screen (a file dialog at a scale factor of 2) is squeezed
+    // rather than left reaching past the screen's edge.
+    if (window.minimumWidth() > room.width() || window.minimumHeight() > room.height()) {
+        window.setMinimumSize(window.minimumSize().boundedTo(room));
+    }
+    const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
+    if (size != window.size()) {
+        window.resize(size);
+    }
+    if (OnWayland()) {
+        return;  // the compositor places it
+    }
+    const QRect frame = Within(window.geometry().marginsAdded(margins), area);
+    const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+    if (client != window.geometry().topLeft()) {
+        window.setGeometry(QRect(client, window.size()));
+    }
+}
+
+void KeepOnScreen(QWidget& window) {
+    new ScreenKeeper(window);
+}
+
+void StandAloneOnWayland(QWidget& window) {
+    if (OnWayland()) {
+        new Orphaner(window);
+    }
+}
+
 void KeepInView(QWidget& dialog) {
     new Unminimiser(dialog);
 }
 
-void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+void KeepClearOf(QWidget& dialog, const QWidget& owner, QRect table,
+                 std::function<QList<QRect>()> alsoClear) {
+    if (OnWayland()) {
         return;  // the compositor decides; a position set here would be ignored anyway
     }
-    new Placer(dialog, owner, table);
+    new Placer(dialog, owner, table, std::move(alsoClear));
 }
 
 }  // namespace quorvane

@@ -117,6 +117,7 @@ template <typename Window>
 void ShowWindow(QPointer<Window>& window, QWidget* owner) {
     if (window == nullptr) {
         window = new Window(owner);
+        StandAloneOnWayland(*window);
     }
     window->show();
     window->raise();
@@ -341,7 +342,7 @@ void Form1::KeepClearOfTable(QWidget& dialog) const {
                             .united(Label6->geometry())
                             .united(Label1.back()->geometry())
                             .united(Label2.back()->geometry());
-    KeepClearOf(dialog, *Label5->parentWidget(), table);
+    KeepClearOf(dialog, *Label5->parentWidget(), table, [this] { return tools_.KeepInView(); });
 }
 
 void Form1::SetZoom(int percent) {
