@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -159,20 +158,14 @@ RecordView::RecordView(SearchRecord& record, StepReview& review, QWidget* parent
 }
 
 QRect RecordView::NewestLineOnScreen() const {
-    if (!lstRecord->isVisible() || lstRecord->count() == 0) {
+    const int count = lines_->rowCount({});
+    if (!lstRecord->isVisible() || count == 0) {
         return {};
     }
-    // The list lays new lines out in batches, first unwrapped: where the newest will stay is
-    // known once it is laid out now. The view stays at the bottom if it was there.
-    QScrollBar& scroll = *lstRecord->verticalScrollBar();
-    const bool atBottom = scroll.value() == scroll.maximum();
-    lstRecord->doItemsLayout();
-    if (atBottom) {
-        lstRecord->scrollToBottom();
-    }
+    // The list measures the lines it shows as it is asked, so the rectangle is where the line
+    // is drawn, wrapped, however long the record.
     const QWidget& lines = *lstRecord->viewport();
-    const QRect line = lstRecord->visualItemRect(lstRecord->item(lstRecord->count() - 1))
-                           .intersected(lines.rect());
+    const QRect line = lstRecord->visualRect(lines_->index(count - 1)).intersected(lines.rect());
     return line.isEmpty() ? QRect() : QRect(lines.mapToGlobal(line.topLeft()), line.size());
 }
 
