@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -97,8 +98,20 @@ TEST(ProgramSmokeTest, SearchesThenSavesTheRecord) {
         failure = box.text() + " " + box.informativeText();
         box.accept();
     });
+#ifdef Q_OS_WIN
+    // Qt's file dialog keeps its history in the registry; the program leaves it as it was.
+    const auto qtSettingsInRegistry = [] {
+        return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat)
+            .childGroups()
+            .contains(QStringLiteral("QtProject"));
+    };
+    const bool registryHadQtSettings = qtSettingsInRegistry();
+#endif
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
     EXPECT_EQ(failure, QString());
+#ifdef Q_OS_WIN
+    EXPECT_EQ(qtSettingsInRegistry(), registryHadQtSettings);
+#endif
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), shown);

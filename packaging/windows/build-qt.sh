@@ -4,7 +4,8 @@
 # the cross compiler's version and the options below. Prints the install prefix on its last line.
 #
 # Only what Quorvane needs: Core, Gui, Widgets, Test and the Windows plugins; third-party
-# libraries bundled, so the result needs nothing but the mingw runtime. Two switches the Debian
+# libraries bundled, so the result needs nothing but the mingw runtime; nothing is looked for
+# among this machine's own libraries and headers. Two switches the Debian
 # source needs for Windows: its tarball omits the tablet driver headers (tablet events off), and
 # the Windows plugin still names an OpenGL context with OpenGL off (so OpenGL stays on).
 set -euo pipefail
@@ -23,11 +24,14 @@ options=(
     -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix
     -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
     -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
+    -DCMAKE_FIND_ROOT_PATH=/usr/x86_64-w64-mingw32
+    -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
+    -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake"
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_testlib=ON -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF
     -DFEATURE_system_doubleconversion=OFF
