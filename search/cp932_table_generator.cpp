@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         char* outNext = out.data();
         std::size_t outLeft = out.size();
         iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(converter, &inNext, &inLeft, &outNext, &outLeft) == static_cast<std::size_t>(-1) ||
+        if (iconv(converter, &inNext, &inLeft, &outNext, &outLeft) ==
+                static_cast<std::size_t>(-1) ||
             inLeft != 0) {
             continue;
         }
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
         if (length == 1) {
             std::fprintf(table, "{0x%04X, 0x%02X},\n", static_cast<unsigned>(code), byte(0));
         } else if (length == 2) {
-            std::fprintf(table, "{0x%04X, 0x%02X%02X},\n", static_cast<unsigned>(code), byte(0), byte(1));
+            std::fprintf(table, "{0x%04X, 0x%02X%02X},\n", static_cast<unsigned>(code), byte(0),
+                         byte(1));
         } else {
             continue;
         }

@@ -28,7 +28,8 @@ std::optional<std::int16_t> KeyCode(std::string_view key) {
     if (!first.code) {
         return std::nullopt;
     }
-    const auto* const found = std::ranges::lower_bound(kCp932, *first.code, {}, &Cp932Mapping::code);
+    const auto* const found =
+        std::ranges::lower_bound(kCp932, *first.code, {}, &Cp932Mapping::code);
     if (found == kCp932.end() || found->code != *first.code) {
         return std::nullopt;
     }

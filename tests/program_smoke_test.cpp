@@ -72,7 +72,8 @@ TEST(ProgramSmokeTest, SearchesThenSavesTheRecord) {
         QTest::mouseClick(form.findChild<QPushButton*>(QLatin1String(search.button)),
                           Qt::LeftButton);
         ASSERT_FALSE(driver.Texts().isEmpty()) << search.button;
-        EXPECT_EQ(driver.Texts().last(), search.result) << search.button << " " << search.key.toStdString();
+        EXPECT_EQ(driver.Texts().last(), search.result)
+            << search.button << " " << search.key.toStdString();
         EXPECT_EQ(driver.Faults(), QStringList()) << search.button;
     }
 
@@ -84,7 +85,9 @@ TEST(ProgramSmokeTest, SearchesThenSavesTheRecord) {
         shown += list->item(row)->text() + u'\n';
     }
     // The key code is the same on every system: あ is 0x82A0 in code page 932.
-    EXPECT_TRUE(shown.contains(QStringLiteral("「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。"))) << shown.toStdString();
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("「あ」は 33440 (0x82A0)。符号付き 16 ビットでは -32096。")))
+        << shown.toStdString();
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

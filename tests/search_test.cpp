@@ -334,11 +334,11 @@ TEST(KeyCode, GivesNoBestFitSubstitute) {
         std::string key;
         std::optional<std::int16_t> code;
     } cases[] = {
-        {"\xC3\x80", std::nullopt},                          // À, not "A"
-        {"\xC3\xA9", std::nullopt},                          // é, not "e"
-        {"\xC2\xA9", std::nullopt},                          // ©, not "c"
-        {"\xE2\x82\xAC", std::nullopt},                      // €
-        {"\xC2\xA5", 0x5C},                                  // ¥ is the yen sign's own byte
+        {"\xC3\x80", std::nullopt},                           // À, not "A"
+        {"\xC3\xA9", std::nullopt},                           // é, not "e"
+        {"\xC2\xA9", std::nullopt},                           // ©, not "c"
+        {"\xE2\x82\xAC", std::nullopt},                       // €
+        {"\xC2\xA5", 0x5C},                                   // ¥ is the yen sign's own byte
         {"\xE2\x91\xA0", static_cast<std::int16_t>(0x8740)},  // ①, an NEC special
         {"\xE2\x80\x96", static_cast<std::int16_t>(0x8161)},  // ‖ and ∥ share a code
         {"\xE2\x88\xA5", static_cast<std::int16_t>(0x8161)},
@@ -366,9 +366,12 @@ TEST(KeyCode, AgreesWithGlibcForEveryCharacter) {
         }
         const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(out.at(i)); };
         switch (out.size() - outLeft) {
-            case 1: return byte(0);
-            case 2: return static_cast<std::int16_t>(byte(0) << 8U | byte(1));
-            default: return std::nullopt;
+            case 1:
+                return byte(0);
+            case 2:
+                return static_cast<std::int16_t>(byte(0) << 8U | byte(1));
+            default:
+                return std::nullopt;
         }
     };
     std::vector<char32_t> codes;

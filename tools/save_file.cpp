@@ -39,7 +39,8 @@ void KeepNoSettings() {
 #ifdef Q_OS_WIN
 class QtDialogSettingsKept {
 public:
-    QtDialogSettingsKept() : organizationExisted_(Software().childGroups().contains(kOrganization)) {
+    QtDialogSettingsKept()
+        : organizationExisted_(Software().childGroups().contains(kOrganization)) {
         QSettings qt = QtSettings();
         qt.beginGroup(kGroup);
         for (const QString& key : qt.allKeys()) {
