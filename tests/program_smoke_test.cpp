@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -20,6 +20,7 @@
 
 #include "design.h"
 #include "form1.h"
+#include "list_rows.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -78,11 +79,11 @@ TEST(ProgramSmokeTest, SearchesThenSavesTheRecord) {
     }
 
     form.findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
-    const auto* list = form.findChild<QListWidget*>(QStringLiteral("lstRecord"));
+    const auto* list = form.findChild<QAbstractItemView*>(QStringLiteral("lstRecord"));
     ASSERT_NE(list, nullptr);
     QString shown;
-    for (int row = 0; row < list->count(); ++row) {
-        shown += list->item(row)->text() + u'\n';
+    for (int row = 0; row < testing::RowCount(*list); ++row) {
+        shown += testing::RowText(*list, row) + u'\n';
     }
     // The key code is the same on every system: あ is 0x82A0 in code page 932.
     EXPECT_TRUE(
