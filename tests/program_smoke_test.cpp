@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 
 #include "design.h"
 #include "form1.h"
@@ -44,8 +46,13 @@ TEST(ProgramSmokeTest, LooksAsDesigned) {
     EXPECT_FALSE(face.fixedPitch());
     const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
-    std::printf("scale %.2f, face %s\n", form.devicePixelRatioF(),
-                face.family().toStdString().c_str());
+    // The system's scaling, where the caller says what it set.
+    if (const char* scale = std::getenv("QUORVANE_EXPECTED_SCALE")) {
+        EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), std::strtod(scale, nullptr));
+    }
+    const QRect room = form.screen()->availableGeometry();
+    std::printf("scale %.2f, screen %dx%d, face %s\n", form.devicePixelRatioF(), room.width(),
+                room.height(), face.family().toStdString().c_str());
 }
 
 TEST(ProgramSmokeTest, SearchesThenSavesTheRecord) {

@@ -1,6 +1,7 @@
 # The tests the Windows build runs under Wine: the engine's and the tools' logic (the same
 # sources as on Linux; no Qt), and the smoke test of the whole program, which runs from the
 # unpacked zip. GoogleTest is built from Debian's source for the cross compiler.
+find_package(Qt6 REQUIRED COMPONENTS Test)
 set(INSTALL_GTEST OFF)
 set(BUILD_GMOCK OFF)
 add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)

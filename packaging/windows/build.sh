@@ -27,7 +27,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.
 name=quorvane-$version-win64
 stage=build/windows/stage/$name
 rm -rf build/windows/stage
-cmake --install build/windows --prefix "$stage" --strip >/dev/null
+cmake --install build/windows --prefix "$stage" >/dev/null
+# Debug symbols stay behind: Qt's libraries and the C++ runtime come with theirs.
+find "$stage" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 packaging/windows/check_dlls.sh "$stage"
 
 rm -f "build/windows/$name.zip"

@@ -37,6 +37,7 @@ VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "ProductName" "${NAME}"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "FileDescription" "${NAME} セットアップ"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_JAPANESE} "LegalCopyright" "© Quorvane Project (MIT)"
 
 Function .onInit
     !insertmacro MULTIUSER_INIT

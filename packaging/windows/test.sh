@@ -14,7 +14,9 @@ export WINEPREFIX=$PWD/build/windows/wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 (cd "$work" && cmake -E tar xf "$OLDPWD/build/windows/$name.zip")
-cp build/windows/tests/program_smoke_test.exe "$work/$name/"
+# The smoke test runs beside the program, with the one Qt library the program does not ship.
+qt=$(packaging/windows/build-qt.sh | tail -n 1)
+cp build/windows/program_smoke_test.exe "$qt/bin/Qt6Test.dll" "$work/$name/"
 
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 2560x1600x24" \
     bash packaging/windows/under_wine.sh "$work/$name" "build/windows/$name-setup.exe"

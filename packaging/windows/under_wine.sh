@@ -11,10 +11,20 @@ wineboot --init >/dev/null 2>&1
 wineserver --wait
 
 step "engine tests"
-wine build/windows/tests/engine_tests.exe --gtest_brief=1
+wine build/windows/engine_tests.exe --gtest_brief=1
 
 step "smoke test from the unpacked zip"
 (cd "$folder" && wine program_smoke_test.exe --gtest_brief=1)
+
+# Windows scales the whole window at 125 %, 150 % and 200 %: the design holds in logical pixels.
+step "the designed geometry at 100, 125, 150 and 200 % scaling"
+for dpi in 120 144 192 96; do
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wineserver --kill || true  # read again at the next start
+    wineserver --wait
+    (cd "$folder" && QUORVANE_EXPECTED_SCALE=$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }') \
+        wine program_smoke_test.exe --gtest_filter='*LooksAsDesigned' --gtest_brief=1)
+done
 
 # The program itself: started from the folder, its main window shown in Japanese, then closed
 # as a learner would (the window's close, then OK on the goodbye), ending with status 0. A
