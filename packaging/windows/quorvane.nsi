@@ -2,7 +2,9 @@
 ; Windows' list of programs, and an uninstaller. For the learner alone without administrator
 ; rights; for everyone on the computer when run as administrator, who may choose either.
 ; build.sh gives VERSION, STAGE (the folder to install), ICON, UNINSTALL_FILES and OUTFILE.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program does, and installs into the
+; 64-bit Program Files and registry.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NAME "Quorvane"

@@ -50,7 +50,7 @@ if [ "$status" -ne 0 ]; then
 fi
 
 step "installer and uninstaller, for the current user"
-wine "$installer" /S /CurrentUser
+wine "$(winepath -w "$PWD/$installer")" /S /CurrentUser
 wineserver --wait
 installed=$(winepath -u 'C:\users' | sed 's|/$||')
 program_dir=$(find "$installed" -path '*/Programs/Quorvane' -type d | head -n 1)
