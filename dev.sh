@@ -9,6 +9,8 @@
 #   ./dev.sh lint       clang-format and clang-tidy over the project's C++
 #   ./dev.sh bench      start-up, memory and click-to-prompt benchmarks (by hand, quiet machine)
 #   ./dev.sh bench soak the memory soak: many prompts and window cycles (by hand, ~10 minutes)
+#   ./dev.sh windows    cross-build for Windows: a zip and an installer in build/windows
+#   ./dev.sh windows test   the same, then its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,6 +24,10 @@ test_packages=(libgtest-dev xvfb xauth dbus-daemon x11-utils xdotool imagemagick
     at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev adwaita-qt6 file lintian)
 sanitize_packages=(clang libclang-rt-14-dev)
 lint_packages=(clang-format clang-tidy)
+# The Windows build: the cross compiler, Debian's Qt source (dpkg-dev unpacks it), Python for
+# the icon, NSIS for the installer; Wine to run the result.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev python3 nsis)
+windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick openbox)
 
 install_missing() {
     local missing=()
@@ -79,6 +85,14 @@ case "${1:-}" in
         install_missing "${build_packages[@]}" "${run_packages[@]}" xvfb dbus-daemon
         exec bench/run.sh "${2:-}"
         ;;
+    windows)
+        install_missing "${build_packages[@]}" "${run_packages[@]}" "${windows_packages[@]}"
+        packaging/windows/build.sh
+        if [ "${2:-}" = test ]; then
+            install_missing "${windows_test_packages[@]}"
+            packaging/windows/test.sh
+        fi
+        ;;
     lint)
         install_missing "${build_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}"
         cmake --preset debug >/dev/null  # for compile_commands.json
@@ -89,7 +103,7 @@ case "${1:-}" in
         clang-tidy -p build/debug --quiet "${units[@]}" 2> >(grep -v 'warnings generated' >&2)
         ;;
     *)
-        sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
+        sed -n '2,14s/^# \{0,1\}//p' "$0" >&2
         exit 2
         ;;
 esac

@@ -45,4 +45,24 @@ Utf8Character FirstCharacter(std::string_view text) {
     return {code, length};
 }
 
+std::string EncodeUtf8(char32_t code) {
+    std::string text;
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0U | code >> 6U);
+        text += static_cast<char>(0x80U | (code & 0x3FU));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0U | code >> 12U);
+        text += static_cast<char>(0x80U | (code >> 6U & 0x3FU));
+        text += static_cast<char>(0x80U | (code & 0x3FU));
+    } else {
+        text += static_cast<char>(0xF0U | code >> 18U);
+        text += static_cast<char>(0x80U | (code >> 12U & 0x3FU));
+        text += static_cast<char>(0x80U | (code >> 6U & 0x3FU));
+        text += static_cast<char>(0x80U | (code & 0x3FU));
+    }
+    return text;
+}
+
 }  // namespace quorvane

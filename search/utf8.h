@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -15,5 +16,8 @@ struct Utf8Character {
 };
 
 Utf8Character FirstCharacter(std::string_view text);
+
+// The UTF-8 bytes of one code point (a character, not a surrogate, at most U+10FFFF).
+std::string EncodeUtf8(char32_t code);
 
 }  // namespace quorvane

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace quorvane::testing {
 
@@ -32,6 +34,26 @@ private:
     QTimer timer_;
     QStringList texts_;
     QStringList faults_;
+};
+
+// Waits for a modal window of type T, lets the test act on it, and stops.
+template <typename T>
+class WhenModal : public QObject {
+public:
+    explicit WhenModal(std::function<void(T&)> act) : act_(std::move(act)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (window != nullptr && window->isVisible()) {
+                timer_.stop();
+                act_(*window);
+            }
+        });
+        timer_.start(5);
+    }
+
+private:
+    std::function<void(T&)> act_;
+    QTimer timer_;
 };
 
 }  // namespace quorvane::testing

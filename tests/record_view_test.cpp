@@ -49,26 +49,7 @@ using testing::RowCount;
 using testing::RowIndex;
 using testing::RowText;
 using testing::SelectRow;
-
-// Waits for a modal window of type T, lets the test act on it, and stops.
-template <typename T>
-class WhenModal : public QObject {
-public:
-    explicit WhenModal(std::function<void(T&)> act) : act_(std::move(act)) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (window != nullptr && window->isVisible()) {
-                timer_.stop();
-                act_(*window);
-            }
-        });
-        timer_.start(5);
-    }
-
-private:
-    std::function<void(T&)> act_;
-    QTimer timer_;
-};
+using testing::WhenModal;
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
 const QStringList kBinaryForC{

@@ -15,6 +15,14 @@ char ColorToken(CellColor color) {
     return 'W';
 }
 
+// One call as the log writes it, its tag then what it was given; appended, since GCC 12 warns
+// falsely of overlapping copies in "tag" + std::string at -O2.
+std::string Call(std::string_view tag, std::string_view detail) {
+    std::string call(tag);
+    call += detail;
+    return call;
+}
+
 }  // namespace
 
 bool RecordingDisplay::Check(int address) const {
@@ -33,19 +41,19 @@ void RecordingDisplay::SetAddressColor(int address, CellColor color) {
 }
 
 std::string RecordingDisplay::GetLetter(int address) const {
-    calls_.push_back("?" + std::to_string(address));
+    calls_.push_back(Call("?", std::to_string(address)));
     return Check(address) ? table_.Letter(address) : std::string();
 }
 
 void RecordingDisplay::SetLetter(int address, std::string_view letter) {
-    calls_.push_back("=" + std::to_string(address) + ":" + std::string(letter));
+    calls_.push_back(Call("=", std::to_string(address) + ":" + std::string(letter)));
     if (Check(address)) {
         table_.SetLetter(address, std::string(letter));
     }
 }
 
 void RecordingDisplay::SetProbeCount(std::string_view count) {
-    calls_.push_back("#" + std::string(count));
+    calls_.push_back(Call("#", count));
     probeCount_ = count;
 }
 
@@ -55,7 +63,7 @@ std::string RecordingDisplay::GetSearchKey() const {
 }
 
 void RecordingDisplay::Prompt(std::string_view text) {
-    calls_.push_back("[" + std::string(text) + "]");
+    calls_.push_back(Call("[", text) + "]");
     prompts_.emplace_back(text);
 }
 
@@ -64,7 +72,7 @@ std::string RecordingDisplay::Log() const {
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         bool clear = i + kLastDataAddress <= calls_.size();
         for (int address = kFirstAddress; clear && address <= kLastDataAddress; ++address) {
-            clear = calls_[i + address - kFirstAddress] == "W" + std::to_string(address);
+            clear = calls_[i + address - kFirstAddress] == Call("W", std::to_string(address));
         }
         if (!log.empty()) {
             log += ' ';

@@ -19,6 +19,7 @@
 #include "recording_display.h"
 #include "search_record.h"
 #include "text_style.h"
+#include "utf8.h"
 
 namespace quorvane {
 namespace {
@@ -428,26 +429,6 @@ TEST(SearchRecord, KeysOneCannotSeeAreWrittenAsCodePoints) {
 // there), what the hash arithmetic gives by this test's own sums, and the claims a line makes
 // (the next range, found, not stored) must come true at the next prompt.
 
-std::string Utf8(char32_t code) {
-    std::string text;
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | code >> 6);
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | code >> 12);
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | code >> 18);
-        text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return text;
-}
-
 std::string Hex(unsigned value, int digits) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*X", digits, value);
@@ -457,9 +438,9 @@ std::string Hex(unsigned value, int digits) {
 class Auditor : public RecordingDisplay {
 public:
     Auditor(SearchMethod method, char32_t code, const SearchRecord& record)
-        : RecordingDisplay(Utf8(code)), method_(method), code_(code), record_(record) {
+        : RecordingDisplay(EncodeUtf8(code)), method_(method), code_(code), record_(record) {
         // How the key is written is checked on its own (KeysOneCannotSee...).
-        quoted_ = text_style::Quoted(Utf8(code));
+        quoted_ = text_style::Quoted(EncodeUtf8(code));
     }
 
     void Prompt(std::string_view text) override {
@@ -473,7 +454,7 @@ public:
         Expect(lines.front().text == std::string(MethodNameOf()) + "　探索文字" + quoted_,
                "heading");
         if (method_ == SearchMethod::Hash && !probed_) {
-            const std::optional<std::int16_t> code = KeyCode(Utf8(code_));
+            const std::optional<std::int16_t> code = KeyCode(EncodeUtf8(code_));
             const std::string reason = lines.at(lines.size() - 2).text;
             if (!code) {
                 Expect(reason == quoted_ +
@@ -541,7 +522,7 @@ private:
     void CheckLinearStep() {
         const int address = std::stoi(ProbeCount());
         Expect(Table().Color(address) == CellColor::Red, "probe not red");
-        const bool equal = Table().Letter(address) == Utf8(code_);
+        const bool equal = Table().Letter(address) == EncodeUtf8(code_);
         const std::string n = std::to_string(address);
         std::string line = n + "回目: アドレス " + n;
         if (address == kSentinelAddress) {
@@ -579,7 +560,7 @@ private:
         Expect(line.rfind(prefix, 0) == 0, "binary step");
         const std::string rest = line.substr(std::min(prefix.size(), line.size()));
         const std::string& letter = Table().Letter(mid);
-        const std::string key = Utf8(code_);
+        const std::string key = EncodeUtf8(code_);
         if (letter == key) {
             Expect(rest == "と一致しました。", "binary match");
             claim_ = Claim::Found;
@@ -620,13 +601,13 @@ private:
 
     void CheckHashStep(const std::string& text) {
         probed_ = true;
-        const std::int16_t code = KeyCode(Utf8(code_)).value_or(0);
+        const std::int16_t code = KeyCode(EncodeUtf8(code_)).value_or(0);
         const int hash = (code + 13) % 26 + 1;
         Expect(
             text == "ハッシュ値は " + std::to_string(hash) + " です。確認したらOKを押して下さい。",
             "hash prompt");
         ExpectHashLines(code, record_.Lines().size() - 3);
-        const bool equal = Table().Letter(hash) == Utf8(code_);
+        const bool equal = Table().Letter(hash) == EncodeUtf8(code_);
         Expect(Last() == "1回目: アドレス " + std::to_string(hash) + " の" + Letter(hash) + "は" +
                              quoted_ + (equal ? "と一致しました。" : "と一致しません。"),
                "hash probe");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#if __has_include(<iconv.h>)
+#include <iconv.h>
+#endif
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +19,7 @@
 #include "recording_display.h"
 #include "search_display.h"
 #include "storage_table.h"
+#include "utf8.h"
 
 namespace quorvane {
 namespace {
@@ -321,6 +326,72 @@ TEST(KeyCode, IsTheCodePage932CodeOfTheFirstCharacter) {
         EXPECT_EQ(KeyCode(c.key), c.code) << ::testing::PrintToString(c.key);
     }
 }
+
+// Characters that a best-fit converter would turn into a neighbour have no code: the key code
+// is the same on every platform.
+TEST(KeyCode, GivesNoBestFitSubstitute) {
+    const struct {
+        std::string key;
+        std::optional<std::int16_t> code;
+    } cases[] = {
+        {"\xC3\x80", std::nullopt},                           // À, not "A"
+        {"\xC3\xA9", std::nullopt},                           // é, not "e"
+        {"\xC2\xA9", std::nullopt},                           // ©, not "c"
+        {"\xE2\x82\xAC", std::nullopt},                       // €
+        {"\xC2\xA5", 0x5C},                                   // ¥ is the yen sign's own byte
+        {"\xE2\x91\xA0", static_cast<std::int16_t>(0x8740)},  // ①, an NEC special
+        {"\xE2\x80\x96", static_cast<std::int16_t>(0x8161)},  // ‖ and ∥ share a code
+        {"\xE2\x88\xA5", static_cast<std::int16_t>(0x8161)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyCode(c.key), c.code) << ::testing::PrintToString(c.key);
+    }
+}
+
+#if __has_include(<iconv.h>)
+// The table compiled in agrees with glibc's converter for every character of the basic plane
+// and for samples beyond it.
+TEST(KeyCode, AgreesWithGlibcForEveryCharacter) {
+    iconv_t converter = iconv_open("CP932", "UTF-8");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
+    const auto glibc = [&](std::string character) -> std::optional<std::int16_t> {
+        std::array<char, 4> out{};
+        char* in = character.data();
+        std::size_t inLeft = character.size();
+        char* outNext = out.data();
+        std::size_t outLeft = out.size();
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(converter, &in, &inLeft, &outNext, &outLeft) == static_cast<std::size_t>(-1)) {
+            return std::nullopt;
+        }
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(out.at(i)); };
+        switch (out.size() - outLeft) {
+            case 1:
+                return byte(0);
+            case 2:
+                return static_cast<std::int16_t>(byte(0) << 8U | byte(1));
+            default:
+                return std::nullopt;
+        }
+    };
+    std::vector<char32_t> codes;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        if (code < 0xD800 || code > 0xDFFF) {
+            codes.push_back(code);
+        }
+    }
+    codes.insert(codes.end(), {0x10000, 0x1F600, 0x20B9F, 0x2A6B2, 0xE0100, 0x10FFFF});
+    std::size_t encoded = 0;
+    for (const char32_t code : codes) {
+        const std::string character = EncodeUtf8(code);
+        const std::optional<std::int16_t> expected = glibc(character);
+        ASSERT_EQ(KeyCode(character), expected) << "U+" << std::hex << static_cast<unsigned>(code);
+        encoded += expected.has_value() ? 1 : 0;
+    }
+    EXPECT_GT(encoded, 7000U);
+    iconv_close(converter);
+}
+#endif
 
 // The comparison's figures come from running the searches, so they are checked here against
 // what the searches are known to cost, key by key.

@@ -34,6 +34,45 @@ void KeepNoSettings() {
     }
 }
 
+// On Windows the file dialog's history goes to the registry, Qt's native settings there, which
+// have no path to point elsewhere: whatever a dialog writes is put back as it was once it is gone.
+#ifdef Q_OS_WIN
+class QtDialogSettingsKept {
+public:
+    QtDialogSettingsKept()
+        : organizationExisted_(Software().childGroups().contains(kOrganization)) {
+        QSettings qt = QtSettings();
+        qt.beginGroup(kGroup);
+        for (const QString& key : qt.allKeys()) {
+            before_.append({key, qt.value(key)});
+        }
+    }
+    ~QtDialogSettingsKept() {
+        if (!organizationExisted_) {
+            Software().remove(kOrganization);
+            return;
+        }
+        QSettings qt = QtSettings();
+        qt.remove(kGroup);
+        qt.beginGroup(kGroup);
+        for (const auto& [key, value] : before_) {
+            qt.setValue(key, value);
+        }
+    }
+
+private:
+    static inline const QString kOrganization = QStringLiteral("QtProject");
+    static inline const QString kGroup = QStringLiteral("FileDialog");
+    static QSettings Software() {
+        return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
+    }
+    static QSettings QtSettings() { return QSettings(QSettings::UserScope, kOrganization); }
+
+    bool organizationExisted_;
+    QList<std::pair<QString, QVariant>> before_;
+};
+#endif
+
 // The learner's folder for that kind of file, or home where there is none; never the folder
 // a file dialog happened to visit last.
 QString StartFolder(QStandardPaths::StandardLocation location) {
@@ -85,6 +124,9 @@ std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption
     static const bool settingsKept = (KeepNoSettings(), false);
     Q_UNUSED(settingsKept);
 
+#ifdef Q_OS_WIN
+    const QtDialogSettingsKept keptAsTheyWere;  // outlives the dialog, which writes as it closes
+#endif
     QFileDialog dialog(parent, caption);
     KeepOnScreen(dialog);  // its own size can be more than a small high-DPI screen holds
     dialog.setAcceptMode(QFileDialog::AcceptSave);

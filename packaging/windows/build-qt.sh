@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Cross-builds Debian's own Qt 6 base (the version the Linux build uses) for 64-bit Windows with
+# mingw-w64, once, into a cache that is reused until its inputs change: the Qt source version,
+# the cross compiler's version and the options below. Prints the install prefix on its last line.
+#
+# Only what Quorvane needs: Core, Gui, Widgets, Test and the Windows plugins; third-party
+# libraries bundled, so the result needs nothing but the mingw runtime; nothing is looked for
+# among this machine's own libraries and headers. Two switches the Debian
+# source needs for Windows: its tarball omits the tablet driver headers (tablet events off), and
+# the Windows plugin still names an OpenGL context with OpenGL off (so OpenGL stays on).
+set -euo pipefail
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -eq 0 ]; then
+    cache=${QUORVANE_WINDOWS_CACHE:-/var/cache/quorvane-windows}
+else
+    cache=${QUORVANE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane-windows}
+fi
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_SYSTEM_NAME=Windows
+    -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix
+    -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
+    -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
+    -DCMAKE_FIND_ROOT_PATH=/usr/x86_64-w64-mingw32
+    -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
+    -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake"
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_testlib=ON -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+key=$(printf '%s\n' "$qt_version" "$compiler_version" "${options[@]}" | sha256sum | cut -c1-12)
+prefix=$cache/qt-$key
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+echo "Building Qt $qt_version for Windows into $prefix (about 45 minutes on two idle cores)" >&2
+
+# Source packages are listed beside the binary ones only where someone asked; add Debian's.
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+    "${sudo[@]}" tee /etc/apt/sources.list.d/quorvane-debian-src.sources >/dev/null <<'LIST'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+LIST
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
+fi
+
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+cd "$work"
+apt-get source -q "qt6-base=$qt_version" </dev/null >source.log 2>&1 ||
+    { tail -n 20 source.log >&2; exit 1; }
+source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+
+cmake -S "$source_dir" -B build -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" \
+    >configure.log 2>&1 || { tail -n 40 configure.log >&2; exit 1; }
+cmake --build build >build.log 2>&1 || { tail -n 40 build.log >&2; exit 1; }
+cmake --install build >install.log 2>&1 || { tail -n 40 install.log >&2; exit 1; }
+touch "$prefix/.complete"
+cd /
+rm -rf "$work"
+echo "$prefix"
