@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -36,7 +37,7 @@ private:
     QStringList faults_;
 };
 
-// Waits for a modal window of type T, lets the test act on it, and stops.
+// Waits for a modal window of type T to be on screen, lets the test act on it, and stops.
 template <typename T>
 class WhenModal : public QObject {
 public:

@@ -96,28 +96,6 @@ QString Describe(QRect rect) {
         .arg(rect.height());
 }
 
-// Calls `act` with the first visible window of type T that is the application's active modal
-// one, then looks again.
-template <typename T>
-class WhenModal : public QObject {
-public:
-    explicit WhenModal(std::function<void(T&)> act) : act_(std::move(act)) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (window != nullptr && window->isVisible() && QTest::qWaitForWindowExposed(window)) {
-                timer_.stop();
-                act_(*window);
-                timer_.start(5);
-            }
-        });
-        timer_.start(5);
-    }
-
-private:
-    std::function<void(T&)> act_;
-    QTimer timer_;
-};
-
 class WindowPlacementTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -323,8 +301,9 @@ TEST_F(WindowPlacementTest, EveryOtherWindowLiesOnTheScreen) {
     Search("Command2", QStringLiteral("K"), [&](QMessageBox& box) { ExpectPlaced(box, true); });
 
     int dialogs = 0;
-    const WhenModal<QFileDialog> cancel([&](QFileDialog& dialog) {
+    const testing::WhenModal<QFileDialog> cancel([&](QFileDialog& dialog) {
         ++dialogs;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));  // placed where it will be seen
         ExpectPlaced(dialog, false);
         dialog.reject();
     });
