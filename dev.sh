@@ -96,6 +96,7 @@ case "${1:-}" in
     lint)
         install_missing "${build_packages[@]}" "${test_packages[@]}" "${lint_packages[@]}"
         cmake --preset debug >/dev/null  # for compile_commands.json
+        cmake --build --preset debug --target cp932_table >/dev/null  # a generated header
         mapfile -t sources < <(git ls-files '*.cpp' '*.h')
         clang-format --dry-run --Werror "${sources[@]}"
         mapfile -t units < <(git ls-files 'search/*.cpp' 'windows/*.cpp' main.cpp)
