@@ -26,6 +26,7 @@
 #include "procedures.h"
 #include "prompt_driver.h"
 #include "recording_display.h"
+#include "search_methods.h"
 
 namespace quorvane {
 namespace {
@@ -179,8 +180,7 @@ TEST_F(ProcedureViewTest, ClearingTheRecordStartsAfresh) {
 TEST(ProcedureViewReview, ShowsAStoredStep) {
     ProcedureTracker tracker;
     testing::RecordingDisplay display("Q");
-    display.SetObserver(&tracker);
-    LinearSearch(display);
+    RunSearch(SearchMethod::Linear, display, &tracker);
     ProcedureView view(tracker);
     EXPECT_EQ(Marked(view), QString());  // the search is over
 

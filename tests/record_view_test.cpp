@@ -361,11 +361,10 @@ TEST(RecordViewWorkTest, ALongRecordCostsNothingMore) {
         bool operator==(const Work&) const = default;
     };
     const auto work = [](int searches) {
-        SearchRecord record;
-        StepHistory history;
+        Lesson lesson;
+        SearchRecord& record = lesson.Record();
         testing::RecordingDisplay table;
-        const StepRecorder recorder(table, history);
-        StepReview review(history, recorder, table);
+        StepReview review(lesson, table);
         const auto search = [&] {
             // The heading, the key's code and the hash's sums, a long line that wraps.
             record.SearchStarted(SearchMethod::Hash, "あ");
@@ -375,7 +374,7 @@ TEST(RecordViewWorkTest, ALongRecordCostsNothingMore) {
         for (int i = 0; i < searches; ++i) {
             search();
         }
-        RecordView view(record, review, nullptr);
+        RecordView view(lesson, review, nullptr);
         record.SetChanged([&] { view.ShowNewLines(); });
         view.resize(1200, 300);
         view.show();

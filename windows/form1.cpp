@@ -332,10 +332,6 @@ void Form1::Prompt(std::string_view text) {
     box.exec();
 }
 
-SearchObserver* Form1::Observer() {
-    return tools_.Observer();
-}
-
 void Form1::KeepClearOfTable(QWidget& dialog) const {
     // Both columns, headings included.
     const QRect table = Label5->geometry()
@@ -415,7 +411,7 @@ void Form1::RunSearch(SearchMethod method) {
         return;
     }
     const Busy busy(*this);
-    SearchOf(method)(tools_.BeginSearch());
+    tools_.Search(method, GetSearchKey());
 }
 
 void Form1::Command1_Click() {

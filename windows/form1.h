@@ -40,7 +40,6 @@ public:
     void SetProbeCount(std::string_view count) override;
     [[nodiscard]] std::string GetSearchKey() const override;
     void Prompt(std::string_view text) override;
-    [[nodiscard]] SearchObserver* Observer() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
