@@ -9,6 +9,9 @@
 # source needs for Windows: its tarball omits the tablet driver headers (tablet events off), and
 # the Windows plugin still names an OpenGL context with OpenGL off (so OpenGL stays on).
 set -euo pipefail
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=packaging/apt-sources.sh
+source "$project/packaging/apt-sources.sh"
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -44,17 +47,22 @@ if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
+
 echo "Building Qt $qt_version for Windows into $prefix (about 45 minutes on two idle cores)" >&2
 
-# Source packages are listed beside the binary ones only where someone asked; add Debian's.
+# Source packages are listed beside the binary ones only where someone asked; add them for the
+# archives this machine already uses, so that a school's own mirror or proxy serves them too.
+# shellcheck disable=SC2016 # apt's own placeholder, not the shell's
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
-    "${sudo[@]}" tee /etc/apt/sources.list.d/quorvane-debian-src.sources >/dev/null <<'LIST'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-LIST
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    sources=$(deb_src_sources /etc/apt "$codename")
+    if [ -z "$sources" ]; then
+        echo "No $codename archive in this machine's apt sources (/etc/apt/sources.list," \
+            "/etc/apt/sources.list.d) to fetch Qt's source from: add a deb-src entry for one." >&2
+        exit 1
+    fi
+    printf '%s\n' "$sources" |
+        "${sudo[@]}" tee /etc/apt/sources.list.d/quorvane-debian-src.sources >/dev/null
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
 fi
 
