@@ -3,6 +3,9 @@
 # the root is made in and calls clean_up_on_exit before it makes the root.
 # shellcheck shell=bash disable=SC2034,SC2154
 
+# shellcheck source=packaging/apt-sources.sh
+source "$(dirname "${BASH_SOURCE[0]}")/apt-sources.sh"
+
 # What this machine needs to make a root and to look at the programs started in it.
 clean_root_packages=(debootstrap debian-archive-keyring xvfb x11-utils imagemagick)
 
@@ -26,30 +29,6 @@ require_packages() {
         "${missing[@]}" </dev/null
 }
 
-# The Debian mirror this machine already uses for bookworm, from its apt sources (deb822 files
-# or one-line lists), so no host is written down here.
-debian_mirror() {
-    local file
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        awk 'BEGIN { RS = ""; FS = "\n" }
-            {
-                types = uris = suites = ""; enabled = 1
-                for (i = 1; i <= NF; i++) {
-                    if ($i ~ /^Types:/) types = " " substr($i, 7) " "
-                    if ($i ~ /^URIs:/) uris = substr($i, 6)
-                    if ($i ~ /^Suites:/) suites = " " substr($i, 8) " "
-                    if ($i ~ /^Enabled:[ \t]*no/) enabled = 0
-                }
-                if (enabled && types ~ /[ \t]deb[ \t]/ && suites ~ /[ \t]bookworm[ \t]/) {
-                    split(uris, first, " "); print first[1]
-                }
-            }' "$file"
-    done
-    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
-        sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\{0,1\}\([^[:space:]]\+\)[[:space:]]\+bookworm[[:space:]].*/\2/p'
-}
-
 # Makes a fresh root at $root from the bare root cached in CACHE, or with debootstrap (minbase,
 # plus the comma-separated packages INCLUDE) when there is no cache or it is over 30 days old;
 # with KEEP true a new bare root is saved as CACHE for later runs. Then mounts what programs
@@ -64,7 +43,7 @@ make_clean_root() {
         as_root mkdir -p "$root"
         as_root tar -xpf "$cache" --numeric-owner -C "$root"
     else
-        mirror=$(debian_mirror | sed -n 1p)
+        mirror=$(debian_mirror /etc/apt bookworm)
         if [ -z "$mirror" ]; then
             echo "No bookworm source in this machine's apt sources." >&2
             return 1

@@ -8,7 +8,13 @@
 # among this machine's own libraries and headers. Two switches the Debian
 # source needs for Windows: its tarball omits the tablet driver headers (tablet events off), and
 # the Windows plugin still names an OpenGL context with OpenGL off (so OpenGL stays on).
+#
+# A prebuilt copy saves the build: ../shared/windows-qt/qt-<key>.tar.xz beside the project (the
+# cache folder packed, see the README), used when its .sha256 matches.
 set -euo pipefail
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=packaging/apt-sources.sh
+source "$project/packaging/apt-sources.sh"
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -44,17 +50,49 @@ if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
+
+archive=$(cd "$project/.." && pwd)/shared/windows-qt/qt-$key.tar.xz
+if [ -f "$archive" ]; then
+    # Compared here rather than with `sha256sum -c`, which checks whichever file the list names.
+    expected=$(cut -d ' ' -f 1 "$archive.sha256" 2>/dev/null || true)
+    actual=$(sha256sum <"$archive" | cut -d ' ' -f 1)
+    unpacked=$cache/unpack-$key
+    if [ -z "$expected" ]; then
+        echo "$archive has no checksum beside it ($archive.sha256); building Qt instead" >&2
+    elif [ "$expected" != "$actual" ]; then
+        echo "$archive does not match its checksum ($archive.sha256); building Qt instead" >&2
+    else
+        echo "Unpacking the prebuilt Qt $archive into $cache" >&2
+        # Unpacked aside and renamed, so an interrupted run leaves no half a Qt behind.
+        rm -rf "$unpacked"
+        mkdir -p "$unpacked"
+        if tar -C "$unpacked" --no-same-owner -xJf "$archive" &&
+            [ -f "$unpacked/qt-$key/.complete" ]; then
+            rm -rf "$prefix"
+            mv "$unpacked/qt-$key" "$prefix"
+            rm -rf "$unpacked"
+            echo "$prefix"
+            exit 0
+        fi
+        rm -rf "$unpacked"
+        echo "$archive does not unpack to a finished qt-$key; building Qt instead" >&2
+    fi
+fi
 echo "Building Qt $qt_version for Windows into $prefix (about 45 minutes on two idle cores)" >&2
 
-# Source packages are listed beside the binary ones only where someone asked; add Debian's.
+# Source packages are listed beside the binary ones only where someone asked; add them for the
+# archives this machine already uses, so that a school's own mirror or proxy serves them too.
+# shellcheck disable=SC2016 # apt's own placeholder, not the shell's
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
-    "${sudo[@]}" tee /etc/apt/sources.list.d/quorvane-debian-src.sources >/dev/null <<'LIST'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-LIST
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    sources=$(deb_src_sources /etc/apt "$codename")
+    if [ -z "$sources" ]; then
+        echo "No $codename archive in this machine's apt sources (/etc/apt/sources.list," \
+            "/etc/apt/sources.list.d) to fetch Qt's source from: add a deb-src entry for one." >&2
+        exit 1
+    fi
+    printf '%s\n' "$sources" |
+        "${sudo[@]}" tee /etc/apt/sources.list.d/quorvane-debian-src.sources >/dev/null
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
 fi
 
