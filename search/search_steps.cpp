@@ -10,6 +10,8 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // The display a search runs on to be kept: the table's letters in rows of its own, every call
 // and event written down, a new step at each pause.
