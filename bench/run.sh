@@ -32,6 +32,7 @@ cmake --build --preset bench --target bench_startup_bare bench_startup_quorvane 
 status=0
 # The lesson's core needs no display: a search's steps under 1 ms, a binary search of a million
 # keys counted under 2 µs.
+mkdir -p bench/results
 ./build/bench/bench/bench_core | tee bench/results/core.txt |
     awk '$1 == "steps" && $3 > 1e6 { bad = 1 } $1 == "count_binary" && $2 == 1000000 && $3 > 2000 { bad = 1 }
          END { exit bad }' || status=1
