@@ -32,7 +32,7 @@ void CellCues::Show(const Roles& roles) {
 
 void CellCues::SearchStarted(SearchMethod method, std::string_view /*key*/) {
     // The linear search sets its sentinel right after it starts.
-    Show({.sentinel = method == SearchMethod::Linear ? kSentinelAddress : 0});
+    Show({.sentinel = method == SearchMethod::Linear ? terms_.Sentinel() : 0});
 }
 
 void CellCues::PredictionDue(const PredictionPoint& point) {

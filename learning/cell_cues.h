@@ -15,11 +15,15 @@
 
 #include "search_observer.h"
 #include "storage_table.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
 class CellCues final : public SearchObserver {
 public:
+    // The sentinel's row is where `terms` puts it as each search starts.
+    explicit CellCues(const TableTerms& terms = TableTerms::Letters()) : terms_(terms) {}
+
     // Called after every change of the words.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -46,6 +50,7 @@ private:
     void Show(const Roles& roles);
 
     Roles roles_;
+    const TableTerms& terms_;
     std::function<void()> changed_;
 };
 

@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include <algorithm>
+
+#include "messages.h"
+#include "own_table_texts.h"
 #include "search_display.h"
+#include "search_methods.h"
 
 namespace quorvane {
 
@@ -14,16 +19,31 @@ Lesson::Lesson() {
     listeners_.Add(history_);
 }
 
-void Lesson::Start(SearchMethod method, std::string_view key) {
+void Lesson::Start(SearchMethod method, std::string_view key, const SearchTable& table) {
     if (running_) {
         return;
     }
-    steps_ = RunToSteps(method, key, SearchTable::Letters(), predicting_);
+    // No listener is being told now: the last search's events have all been told.
+    terms_ = TableTerms::Of(table);
+    method_ = method;
+    key_ = key;
+    if (terms_.ownData) {
+        ownTable_ = table;
+        if (ownShown_.colors.size() != static_cast<std::size_t>(terms_.Sentinel())) {
+            ownShown_ = {std::vector<CellColor>(static_cast<std::size_t>(terms_.Sentinel())), {}};
+        }
+    } else {
+        ownTable_.reset();
+    }
+    // The 予想 window answers with an address of the main window's table: a table of one's
+    // own is searched without questions.
+    const bool questions = predicting_ && !terms_.ownData;
+    steps_ = RunToSteps(method, key, table, questions);
     next_ = 0;
     pauses_.clear();
     awaitingAnswer_ = false;
     running_ = true;
-    if (predicting_) {
+    if (questions) {
         listeners_.Add(predictor_);
     }
 }
@@ -42,9 +62,12 @@ std::optional<Pause> Lesson::Advance(SearchDisplay& display) {
         // Feedback comes with the step that shows the answer; the score after the search's end.
         QueueTelling(step.prompt || step.Question() != nullptr ? Pause::Kind::Feedback
                                                                : Pause::Kind::Score);
+        if (next_ == steps_.size()) {
+            QueueUnsortedMiss();
+        }
         if (step.prompt) {
             const std::optional<StepTag> shows = history_.Due();
-            history_.Prompting(shown_);
+            history_.Prompting(terms_.ownData ? ownShown_ : shown_);
             pauses_.push_back({Pause::Kind::Prompt, *step.prompt, 0, shows});
         } else if (std::optional<PredictionQuestion> question = predictor_.TakeQuestion()) {
             pauses_.push_back(
@@ -78,12 +101,33 @@ void Lesson::Clear() {
 
 void Lesson::Show(const SearchStep& step, SearchDisplay& display) {
     MakeCalls(step, display);
+    TablePicture& shown = terms_.ownData ? ownShown_ : shown_;
     for (const DisplayCall& call : step.calls) {
-        if (call.kind == DisplayCall::Kind::SetAddressColor && IsAddress(call.address)) {
-            shown_.colors.at(static_cast<std::size_t>(call.address - kFirstAddress)) = call.color;
+        if (call.kind == DisplayCall::Kind::SetAddressColor && call.address >= kFirstAddress &&
+            call.address <= terms_.Sentinel()) {
+            shown.colors.at(static_cast<std::size_t>(call.address - kFirstAddress)) = call.color;
         } else if (call.kind == DisplayCall::Kind::SetProbeCount) {
-            shown_.counter = call.text;
+            shown.counter = call.text;
         }
+    }
+}
+
+void Lesson::QueueUnsortedMiss() {
+    if (!ownTable_ || method_ != SearchMethod::Binary || ownTable_->IsAscending()) {
+        return;
+    }
+    const bool missed = std::ranges::any_of(steps_, [](const SearchStep& step) {
+        return std::ranges::any_of(step.events, [](const SearchEvent& event) {
+            const auto* result = std::get_if<events::Result>(&event);
+            return result != nullptr && result->text == messages::kNotFound;
+        });
+    });
+    // Whether the key is stored, as the linear search (which needs no order) finds it.
+    const bool stored = CountProbes(SearchMethod::Linear, *ownTable_, key_) <= ownTable_->Size();
+    if (missed && stored) {
+        std::string text = own_table_texts::UnsortedMiss(key_);
+        record_.Remark(text);
+        pauses_.push_back({Pause::Kind::Feedback, std::move(text), 0, std::nullopt});
     }
 }
 

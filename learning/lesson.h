@@ -42,6 +42,7 @@
 #include "search_steps.h"
 #include "step_history.h"
 #include "step_tag.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
@@ -86,9 +87,13 @@ public:
 
     // Whether a search is being walked: started and not yet past its last pause.
     [[nodiscard]] bool Running() const { return running_; }
-    // Runs a search of the main window's table for `key` to its end; nothing is shown or told
-    // until the front end advances. Ignored while a search is being walked.
-    void Start(SearchMethod method, std::string_view key);
+    // Runs a search of `table` for `key` to its end; nothing is shown or told until the front
+    // end advances. Ignored while a search is being walked. Any table but the main window's
+    // (SearchTable::Letters()) is a table of the learner's own: the texts call its keys データ.
+    void Start(SearchMethod method, std::string_view key,
+               const SearchTable& table = SearchTable::Letters());
+    // The table of the search being walked, or of the last one, as the texts name it.
+    [[nodiscard]] const TableTerms& Terms() const { return terms_; }
     // Walks on to the next pause (see above) and returns it; empty once the search is over, its
     // last calls made and its end told.
     std::optional<Pause> Advance(SearchDisplay& display);
@@ -96,8 +101,10 @@ public:
     // question left unanswered when the walk goes on counts as わからない.
     void Answer(std::optional<int> address);
 
-    // What the table shows as the steps walked so far left it.
+    // What the main window's table shows as the steps walked so far left it.
     [[nodiscard]] const TablePicture& Shown() const { return shown_; }
+    // The same for the table of the learner's own last searched.
+    [[nodiscard]] const TablePicture& ShownOnOwnTable() const { return ownShown_; }
     // The number of searches started since start-up.
     [[nodiscard]] int Searches() const { return count_.Current(); }
 
@@ -110,14 +117,18 @@ private:
     void Tell(const SearchStep& step);
     // Queues what the predictor has for the learner now.
     void QueueTelling(Pause::Kind kind);
+    // After a binary search that missed a stored key of a table out of order: why, as feedback
+    // and in the record.
+    void QueueUnsortedMiss();
 
     SearchCount count_;
-    SearchRecord record_{count_};
+    TableTerms terms_;  // before the listeners, which read it
+    SearchRecord record_{count_, terms_};
     LastSearchKey lastKey_;
-    CellCues cues_;
-    ProcedureTracker procedure_;
-    StepHistory history_{count_};
-    Predictor predictor_{record_};
+    CellCues cues_{terms_};
+    ProcedureTracker procedure_{terms_};
+    StepHistory history_{count_, terms_};
+    Predictor predictor_{record_, terms_};
     ObserverList listeners_;
 
     bool predicting_ = false;
@@ -127,6 +138,12 @@ private:
     std::size_t next_ = 0;
     std::deque<Pause> pauses_;
     TablePicture shown_;
+    TablePicture ownShown_;
+    // The search being walked, for its remark at the end; the table only where it is the
+    // learner's own.
+    SearchMethod method_ = SearchMethod::Linear;
+    std::string key_;
+    std::optional<SearchTable> ownTable_;
 };
 
 }  // namespace quorvane

@@ -10,14 +10,15 @@ namespace quorvane::prediction_texts {
 using messages::Decimal;
 using text_style::Quoted;
 
-std::string Question(SearchMethod method, std::string_view key, std::optional<int> code) {
+std::string Question(SearchMethod method, std::string_view key, std::optional<int> code,
+                     const TableTerms& terms) {
     switch (method) {
         case SearchMethod::Binary:
             return std::string(kPredictMiddle);
         case SearchMethod::Hash:
             return text_style::QuotedFirstCharacter(key) + "の文字コードは " +
                    Decimal(code.value_or(0)) + " です。ハッシュ値は (文字コード + " +
-                   Decimal(kHashOffset) + ") を " + Decimal(kHashModulus) +
+                   Decimal(terms.hash.offset) + ") を " + Decimal(terms.hash.modulus) +
                    " で割った余りに 1 を足した数です。調べるアドレスは？";
         case SearchMethod::Linear:
             break;
@@ -53,17 +54,17 @@ std::string MiddleExplanation(AddressRange range, int middle) {
     return text + Decimal(middle) + " です。";
 }
 
-std::string HashExplanation(const HashArithmetic& arithmetic) {
+std::string HashExplanation(const HashArithmetic& arithmetic, HashFunction function) {
     // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
     std::string text = "(";
-    text += Decimal(arithmetic.code) + " + " + Decimal(kHashOffset) + ") を " +
-            Decimal(kHashModulus) + " で割った余りは " + Decimal(arithmetic.remainder) +
+    text += Decimal(arithmetic.code) + " + " + Decimal(function.offset) + ") を " +
+            Decimal(function.modulus) + " で割った余りは " + Decimal(arithmetic.remainder) +
             "、それに 1 を足して " + Decimal(arithmetic.hash) + " です。";
     return text;
 }
 
-std::string StopExplanation(std::string_view key, int address) {
-    if (address == kSentinelAddress) {
+std::string StopExplanation(std::string_view key, int address, const TableTerms& terms) {
+    if (address == terms.Sentinel()) {
         return Quoted(key) + "は表に無いので、番兵を置いたアドレス " + Decimal(address) +
                " で止まります。";
     }

@@ -11,6 +11,7 @@
 
 #include "predictor.h"
 #include "search_observer.h"
+#include "table_terms.h"
 
 namespace quorvane::prediction_texts {
 
@@ -48,16 +49,18 @@ std::string NotAnAddress(std::string_view number);
 
 // The question a prediction asks: for the hash search, with the key's code and how the address
 // follows from it (「「G」の文字コードは 71 です。ハッシュ値は … 調べるアドレスは？」).
-std::string Question(SearchMethod method, std::string_view key, std::optional<int> code);
+std::string Question(SearchMethod method, std::string_view key, std::optional<int> code,
+                     const TableTerms& terms = TableTerms::Letters());
 
 // Why the answer is what it is.
 // 「範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。」
 std::string MiddleExplanation(AddressRange range, int middle);
 // 「(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。」
-std::string HashExplanation(const HashArithmetic& arithmetic);
+std::string HashExplanation(const HashArithmetic& arithmetic, HashFunction function = {});
 // 「「B」はアドレス 2 にあるので、そこで止まります。」, or for the sentinel's address
 // 「「a」は表に無いので、番兵を置いたアドレス 27 で止まります。」
-std::string StopExplanation(std::string_view key, int address);
+std::string StopExplanation(std::string_view key, int address,
+                            const TableTerms& terms = TableTerms::Letters());
 
 // 「正しくは 6 です。」
 std::string Correction(int answer);

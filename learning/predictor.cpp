@@ -19,7 +19,8 @@ void Predictor::SearchStarted(SearchMethod /*method*/, std::string_view key) {
 void Predictor::PredictionDue(const PredictionPoint& point) {
     ++asked_;
     point_ = point;
-    question_ = {prediction_texts::Question(point.method, key_, point.code), point.range.low};
+    question_ = {prediction_texts::Question(point.method, key_, point.code, terms_),
+                 point.range.low};
 }
 
 void Predictor::Answer(std::optional<int> address) {
@@ -41,7 +42,7 @@ void Predictor::Probed(const Probe& probe) {
     if (probe.method == SearchMethod::Binary) {
         GiveFeedback(prediction_texts::MiddleExplanation(point_.range, pending_->answer));
     } else if (probe.method == SearchMethod::Hash && arithmetic_) {
-        GiveFeedback(prediction_texts::HashExplanation(*arithmetic_));
+        GiveFeedback(prediction_texts::HashExplanation(*arithmetic_, terms_.hash));
     }
 }
 
@@ -49,7 +50,7 @@ void Predictor::ScanStopped(int address) {
     if (pending_ && pending_->answer == 0) {
         pending_->answer = address;
         Judge(*pending_);
-        GiveFeedback(prediction_texts::StopExplanation(key_, address));
+        GiveFeedback(prediction_texts::StopExplanation(key_, address, terms_));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "search_observer.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
@@ -61,7 +62,9 @@ struct PredictionQuestion {
 
 class Predictor final : public SearchObserver {
 public:
-    explicit Predictor(PredictionKeeper& keeper) : keeper_(keeper) {}
+    // The questions and explanations use the figures of the table `terms` describes.
+    explicit Predictor(PredictionKeeper& keeper, const TableTerms& terms = TableTerms::Letters())
+        : keeper_(keeper), terms_(terms) {}
 
     // The question due, once; empty where none is.
     std::optional<PredictionQuestion> TakeQuestion() { return std::exchange(question_, {}); }
@@ -83,6 +86,7 @@ private:
     void GiveFeedback(std::string_view explanation);
 
     PredictionKeeper& keeper_;
+    const TableTerms& terms_;
     std::string key_;
     std::optional<PredictionQuestion> question_;
     std::optional<std::string> telling_;

@@ -105,7 +105,7 @@ void ProcedureTracker::Clear() {
 void ProcedureTracker::SearchStarted(SearchMethod method, std::string_view key) {
     ProcedureState start{method, ProcedureStep::KeyRead, {}};
     start.values.kagi = std::string(key);
-    searches_.push_back({method, {start}});
+    searches_.push_back({method, terms_, {start}});
     open_ = true;
     lastProbe_.reset();
     stoppedAt_.reset();
@@ -175,8 +175,9 @@ void ProcedureTracker::ResultReached(std::string_view /*text*/) {
     Next([&](ProcedureState& s) {
         switch (s.method) {
             case SearchMethod::Linear:
-                s.step = stoppedAt_ && IsDataAddress(*stoppedAt_) ? ProcedureStep::ShownFound
-                                                                  : ProcedureStep::ShownNotFound;
+                s.step = stoppedAt_ && terms_.IsDataAddress(*stoppedAt_)
+                             ? ProcedureStep::ShownFound
+                             : ProcedureStep::ShownNotFound;
                 return;
             case SearchMethod::Binary:
                 s.values.owari = matched ? 1 : 0;

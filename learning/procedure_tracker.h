@@ -18,6 +18,7 @@
 
 #include "procedures.h"
 #include "search_observer.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
@@ -55,10 +56,15 @@ class ProcedureTracker final : public SearchObserver {
 public:
     struct Search {
         SearchMethod method = SearchMethod::Linear;
+        // The table it searched, for the procedure's figures.
+        TableTerms terms;
         // The state after each event the search told, in order: states[0] after its start,
         // the last after its end.
         std::vector<ProcedureState> states;
     };
+
+    // Reads the table's figures from `terms` as each search starts.
+    explicit ProcedureTracker(const TableTerms& terms = TableTerms::Letters()) : terms_(terms) {}
 
     // Called after every state added, and after a clear.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -93,6 +99,7 @@ private:
     std::optional<Probe> lastProbe_;
     std::optional<int> stoppedAt_;
     std::function<void()> changed_;
+    const TableTerms& terms_;
 };
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "search_methods.h"
 #include "storage_table.h"
+#include "table_terms.h"
 
 namespace quorvane {
 namespace {
@@ -31,10 +32,13 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-// 「Moji[1]〜Moji[26] に "A"〜"Z" が入っている」
-std::string Stored(std::string_view order) {
-    return "# Moji[" + Decimal(kFirstAddress) + "]〜Moji[" + Decimal(kLastDataAddress) + "] に " +
-           Quoted(InitialLetter(kFirstAddress)) + "〜" + Quoted(InitialLetter(kLastDataAddress)) +
+// 「Moji[1]〜Moji[26] に "A"〜"Z" が入っている」; for a table of the learner's own, 「Moji[1]〜
+// Moji[10] に 10 個のデータが入っている」.
+std::string Stored(std::string_view order, const TableTerms& terms) {
+    const std::string what = terms.ownData ? Decimal(terms.size) + " 個のデータ"
+                                           : Quoted(InitialLetter(kFirstAddress)) + "〜" +
+                                                 Quoted(InitialLetter(kLastDataAddress));
+    return "# Moji[" + Decimal(kFirstAddress) + "]〜Moji[" + Decimal(terms.size) + "] に " + what +
            " が" + std::string(order) + "入っている（アドレスは表と同じく " +
            Decimal(kFirstAddress) + " から）";
 }
@@ -67,9 +71,9 @@ std::string Block(std::initializer_list<std::string_view> marks, std::string_vie
     return line + std::string(text);
 }
 
-Procedure Linear() {
-    const std::string sentinel = "Moji[" + Decimal(kSentinelAddress) + "]";
-    return Numbered({Stored("") + "。" + sentinel + " には番兵を置く"},
+Procedure Linear(const TableTerms& terms) {
+    const std::string sentinel = "Moji[" + Decimal(terms.Sentinel()) + "]";
+    return Numbered({Stored("", terms) + "。" + sentinel + " には番兵を置く"},
                     {{kKeyRead, Step::KeyRead},
                      {sentinel + " = kagi", {}},
                      {"i = " + Decimal(kFirstAddress), {}},
@@ -77,41 +81,41 @@ Procedure Linear() {
                      {"Moji[i] != kagi の間,繰り返す:", Step::Compared},
                      {Block({kBar}, "i = i + 1"), {}},
                      {Block({kEnd}, "kaisu = kaisu + 1"), {}},
-                     {"もし i <= " + Decimal(kLastDataAddress) + " ならば:", Step::ScanEnded},
+                     {"もし i <= " + Decimal(terms.size) + " ならば:", Step::ScanEnded},
                      {Block({kBar}, ShowFound("i")), Step::ShownFound},
                      {"そうでなければ:", {}},
                      {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
 }
 
-Procedure Binary() {
-    return Numbered(
-        {Stored("小さい順に")},
-        {{kKeyRead, Step::KeyRead},
-         {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(kLastDataAddress), {}},
-         {"kaisu = 0, owari = 0", {}},
-         {"hidari <= migi and owari == 0 の間,繰り返す:", {}},
-         {Block({kBar}, "kaisu = kaisu + 1"), {}},
-         {Block({kBar}, "aida = (hidari + migi) ÷ 2"), {}},
-         {Block({kBar}, "もし Moji[aida] == kagi ならば:"), Step::Compared},
-         {Block({kBar, kBar}, "owari = 1"), {}},
-         {Block({kBar}, "そうでなくもし Moji[aida] < kagi ならば:"), {}},
-         {Block({kBar, kBar}, "hidari = aida + 1"), {}},
-         {Block({kBar}, "そうでなければ:"), {}},
-         {Block({kEnd, kEnd}, "migi = aida - 1"), {}},
-         {"もし owari == 1 ならば:", {}},
-         {Block({kBar}, ShowFound("aida")), Step::ShownFound},
-         {"そうでなければ:", {}},
-         {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
+Procedure Binary(const TableTerms& terms) {
+    return Numbered({Stored("小さい順に", terms)},
+                    {{kKeyRead, Step::KeyRead},
+                     {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(terms.size), {}},
+                     {"kaisu = 0, owari = 0", {}},
+                     {"hidari <= migi and owari == 0 の間,繰り返す:", {}},
+                     {Block({kBar}, "kaisu = kaisu + 1"), {}},
+                     {Block({kBar}, "aida = (hidari + migi) ÷ 2"), {}},
+                     {Block({kBar}, "もし Moji[aida] == kagi ならば:"), Step::Compared},
+                     {Block({kBar, kBar}, "owari = 1"), {}},
+                     {Block({kBar}, "そうでなくもし Moji[aida] < kagi ならば:"), {}},
+                     {Block({kBar, kBar}, "hidari = aida + 1"), {}},
+                     {Block({kBar}, "そうでなければ:"), {}},
+                     {Block({kEnd, kEnd}, "migi = aida - 1"), {}},
+                     {"もし owari == 1 ならば:", {}},
+                     {Block({kBar}, ShowFound("aida")), Step::ShownFound},
+                     {"そうでなければ:", {}},
+                     {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
 }
 
-Procedure Hash() {
+Procedure Hash(const TableTerms& terms) {
     constexpr std::int16_t kExampleCode = -32096;  // 「あ」
-    const HashArithmetic example = HashOf(kExampleCode);
+    const HashFunction function = terms.hash;
+    const HashArithmetic example = HashOf(kExampleCode, function);
     std::vector<Body> bodies{
         {kKeyRead, Step::KeyRead},
         {"kaisu = " + Decimal(kHashProbeCount), {}},
-        {"h = (文字コード(kagi) + " + Decimal(kHashOffset) + ") % " + Decimal(kHashModulus) +
-             " + 1",
+        {"h = (文字コード(kagi) + " + Decimal(function.offset) + ") % " +
+             Decimal(function.modulus) + " + 1",
          Step::HashComputed},
         {"もし h < " + Decimal(kFirstAddress) + " ならば:", Step::HashOutside},
         {Block({kBar}, kShowNotFound), Step::ShownOutside},
@@ -124,12 +128,12 @@ Procedure Hash() {
     while (bodies.at(static_cast<std::size_t>(hashLine++)).step != Step::HashComputed) {
     }
     return Numbered(
-        {Stored(""),
+        {Stored("", terms),
          "# 文字コード(kagi) は kagi のシフトJISの文字コードを 16 ビットの符号付き整数として返す"
          "（kagi が空のときやシフトJISにない文字のときは値がなく、(" +
              Decimal(hashLine) + ") で探索を終えて " + kShowNotFound + "）",
          "# % の余りは割られる数と同じ符号になる（例: (" + Decimal(kExampleCode) + " + " +
-             Decimal(kHashOffset) + ") % " + Decimal(kHashModulus) + " は " +
+             Decimal(function.offset) + ") % " + Decimal(function.modulus) + " は " +
              Decimal(example.remainder) + "）"},
         std::move(bodies));
 }
@@ -137,8 +141,24 @@ Procedure Hash() {
 }  // namespace
 
 const Procedure& ProcedureOf(SearchMethod method) {
-    static const std::array procedures{Linear(), Binary(), Hash()};
+    static const std::array procedures{Linear(TableTerms::Letters()), Binary(TableTerms::Letters()),
+                                       Hash(TableTerms::Letters())};
     return procedures.at(MethodIndex(method));
+}
+
+Procedure ProcedureFor(SearchMethod method, const TableTerms& terms) {
+    if (!terms.ownData) {
+        return ProcedureOf(method);
+    }
+    switch (method) {
+        case SearchMethod::Binary:
+            return Binary(terms);
+        case SearchMethod::Hash:
+            return Hash(terms);
+        case SearchMethod::Linear:
+            break;
+    }
+    return Linear(terms);
 }
 
 std::optional<std::size_t> LineOf(SearchMethod method, ProcedureStep step) {
@@ -151,8 +171,8 @@ std::optional<std::size_t> LineOf(SearchMethod method, ProcedureStep step) {
     return std::nullopt;
 }
 
-std::string ProcedureText(SearchMethod method) {
-    const Procedure& procedure = ProcedureOf(method);
+std::string ProcedureText(SearchMethod method, const TableTerms& terms) {
+    const Procedure procedure = ProcedureFor(method, terms);
     std::string text;
     for (const std::string& comment : procedure.comments) {
         text += comment + "\n";

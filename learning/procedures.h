@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "search_observer.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
@@ -39,13 +40,17 @@ struct Procedure {
     std::vector<ProcedureLine> lines;
 };
 
+// The procedure on the main window's table.
 const Procedure& ProcedureOf(SearchMethod method);
+// The procedure on the table `terms` describes; its lines are those of ProcedureOf(method), only
+// the table's figures differ.
+Procedure ProcedureFor(SearchMethod method, const TableTerms& terms);
 
 // The index in ProcedureOf(method).lines of the line standing for the step; empty where the
 // method has no such line.
 std::optional<std::size_t> LineOf(SearchMethod method, ProcedureStep step);
 
 // The comments and the lines, each ending in a line feed: what a teacher pastes.
-std::string ProcedureText(SearchMethod method);
+std::string ProcedureText(SearchMethod method, const TableTerms& terms = TableTerms::Letters());
 
 }  // namespace quorvane

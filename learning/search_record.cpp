@@ -7,6 +7,7 @@
 #include "prediction_texts.h"
 #include "search_methods.h"
 #include "storage_table.h"
+#include "table_terms.h"
 #include "text_style.h"
 #include "utf8.h"
 
@@ -19,8 +20,8 @@ using text_style::Quoted;
 using text_style::Shown;
 
 // The key as the subject or object of a sentence.
-std::string KeyWords(std::string_view key) {
-    return key.empty() ? std::string("空の探索文字") : Quoted(key);
+std::string KeyWords(std::string_view key, const TableTerms& terms) {
+    return key.empty() ? "空の" + terms.KeyName() : Quoted(key);
 }
 
 std::string Range(AddressRange range) {
@@ -31,12 +32,12 @@ std::string SignedDecimal(int number) {
     return number < 0 ? std::string(1, '-') + Decimal(-number) : Decimal(number);
 }
 
-std::string Heading(SearchMethod method, std::string_view key) {
-    return std::string(MethodName(method)) + "　探索文字" + Quoted(key);
+std::string Heading(SearchMethod method, std::string_view key, const TableTerms& terms) {
+    return std::string(MethodName(method)) + "　" + terms.KeyName() + Quoted(key);
 }
 
-std::string SentinelSet(std::string_view key) {
-    return "アドレス " + Decimal(kSentinelAddress) + " に番兵として" + KeyWords(key) +
+std::string SentinelSet(std::string_view key, const TableTerms& terms) {
+    return "アドレス " + Decimal(terms.Sentinel()) + " に番兵として" + KeyWords(key, terms) +
            "を置きます。";
 }
 
@@ -59,9 +60,9 @@ std::string CodeLine(std::string_view key, std::int16_t code) {
 
 // Every figure of the search's own sums: 「ハッシュ値: (-32096 + 13) = -32083、26 で割ると商
 // -1233、余り -25（余りは割られる数と同じ符号）、それに 1 を足して -24。」
-std::string HashLine(const HashArithmetic& a) {
-    std::string line = "ハッシュ値: (" + SignedDecimal(a.code) + " + " + Decimal(kHashOffset) +
-                       ") = " + SignedDecimal(a.sum) + "、" + Decimal(kHashModulus) +
+std::string HashLine(const HashArithmetic& a, HashFunction function) {
+    std::string line = "ハッシュ値: (" + SignedDecimal(a.code) + " + " + Decimal(function.offset) +
+                       ") = " + SignedDecimal(a.sum) + "、" + Decimal(function.modulus) +
                        " で割ると商 " + SignedDecimal(a.quotient) + "、余り " +
                        SignedDecimal(a.remainder);
     if (a.remainder < 0) {
@@ -70,11 +71,12 @@ std::string HashLine(const HashArithmetic& a) {
     return line + "、それに 1 を足して " + SignedDecimal(a.hash) + "。";
 }
 
-std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<int> hash) {
+std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<int> hash,
+                          const TableTerms& terms) {
     constexpr std::string_view kNothingProbed = "どのアドレスも調べません。";
     switch (reason) {
         case NoAddress::EmptyKey:
-            return "探索文字が空なので文字コードがなく、ハッシュ値を求められません。" +
+            return terms.KeyName() + "が空なので文字コードがなく、ハッシュ値を求められません。" +
                    std::string(kNothingProbed);
         case NoAddress::NotACharacter:
             return CodedCharacter(key) + "は文字として読めないので、ハッシュ値を求められません。" +
@@ -87,13 +89,13 @@ std::string NoAddressLine(NoAddress reason, std::string_view key, std::optional<
             break;
     }
     return "ハッシュ値 " + (hash ? SignedDecimal(*hash) : std::string("?")) + " はアドレス " +
-           Range({kFirstAddress, kLastDataAddress}) + " の外なので、" + std::string(kNothingProbed);
+           Range({kFirstAddress, terms.size}) + " の外なので、" + std::string(kNothingProbed);
 }
 
-std::string NoAddressDecision(NoAddress reason, std::optional<int> hash) {
+std::string NoAddressDecision(NoAddress reason, std::optional<int> hash, const TableTerms& terms) {
     switch (reason) {
         case NoAddress::EmptyKey:
-            return "探索文字が空";
+            return terms.KeyName() + "が空";
         case NoAddress::NotACharacter:
             return "文字として読めない";
         case NoAddress::NoCode:
@@ -128,29 +130,29 @@ std::string CodesOf(std::string_view text) {
 
 // 「「M」は「C」」, or with the codes that decide the order where the key is no capital letter:
 // 「「M」(77) は「a」(97) 」.
-std::string OrderedPair(std::string_view letter, std::string_view key) {
+std::string OrderedPair(std::string_view letter, std::string_view key, const TableTerms& terms) {
     const std::string letterCodes = CodesOf(letter);
     const std::string keyCodes = CodesOf(key);
     if (IsCapitalLetter(key) || letterCodes.empty() || keyCodes.empty()) {
-        return Quoted(letter) + "は" + KeyWords(key);
+        return Quoted(letter) + "は" + KeyWords(key, terms);
     }
     return Quoted(letter) + letterCodes + " は" + Quoted(key) + keyCodes + " ";
 }
 
 // What the probe's comparison means for the search, as a sentence.
-std::string ProbeLine(const Probe& p, std::string_view key) {
+std::string ProbeLine(const Probe& p, std::string_view key, const TableTerms& terms) {
     std::string line = Decimal(p.number) + "回目: ";
     const std::string letter = Quoted(p.letter);
-    const std::string is = letter + "は" + KeyWords(key);
+    const std::string is = letter + "は" + KeyWords(key, terms);
     switch (p.method) {
         case SearchMethod::Linear:
             if (p.comparison != Comparison::Equal) {
                 return line + "アドレス " + Decimal(p.address) + " の" + is +
                        "と一致しないので、次へ進みます。";
             }
-            if (p.address == kSentinelAddress) {
+            if (p.address == terms.Sentinel()) {
                 return line + "アドレス " + Decimal(p.address) + " は番兵" + letter +
-                       "。番兵で止まったので、" + KeyWords(key) + "は格納されていません。";
+                       "。番兵で止まったので、" + KeyWords(key, terms) + "は格納されていません。";
             }
             return line + "アドレス " + Decimal(p.address) + " の" + is + "と一致しました。";
         case SearchMethod::Binary: {
@@ -158,7 +160,7 @@ std::string ProbeLine(const Probe& p, std::string_view key) {
             if (p.comparison == Comparison::Equal) {
                 return line + is + "と一致しました。";
             }
-            line += OrderedPair(p.letter, key) +
+            line += OrderedPair(p.letter, key, terms) +
                     (p.comparison == Comparison::LetterGreater ? "より大きい" : "より小さい");
             return line + (p.next.low <= p.next.high
                                ? "ので、範囲を " + Range(p.next) + " に狭めます。"
@@ -172,9 +174,9 @@ std::string ProbeLine(const Probe& p, std::string_view key) {
 }
 
 // The same decision in a few words, for a CSV cell.
-std::string ProbeDecision(const Probe& p) {
+std::string ProbeDecision(const Probe& p, const TableTerms& terms) {
     if (p.comparison == Comparison::Equal) {
-        return p.method == SearchMethod::Linear && p.address == kSentinelAddress ? "番兵で停止"
+        return p.method == SearchMethod::Linear && p.address == terms.Sentinel() ? "番兵で停止"
                                                                                  : "一致";
     }
     if (p.method != SearchMethod::Binary) {
@@ -293,9 +295,9 @@ void SearchRecord::Clear() {
 void SearchRecord::SearchStarted(SearchMethod method, std::string_view key) {
     searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}, {}});
     open_ = true;
-    Add(RecordLine::Kind::Heading, Heading(method, key));
+    Add(RecordLine::Kind::Heading, Heading(method, key, terms_));
     if (method == SearchMethod::Linear) {
-        Add(RecordLine::Kind::Step, SentinelSet(key));
+        Add(RecordLine::Kind::Step, SentinelSet(key, terms_));
     }
 }
 
@@ -321,14 +323,14 @@ void SearchRecord::HashComputed(const HashArithmetic& arithmetic) {
     if (Search* search = Current()) {
         search->hash = arithmetic.hash;
         Add(RecordLine::Kind::Step, CodeLine(search->key, arithmetic.code));
-        Add(RecordLine::Kind::Step, HashLine(arithmetic));
+        Add(RecordLine::Kind::Step, HashLine(arithmetic, terms_.hash));
     }
 }
 
 void SearchRecord::NoAddressFound(NoAddress reason) {
     if (Search* search = Current()) {
-        search->reason = NoAddressDecision(reason, search->hash);
-        Add(RecordLine::Kind::Step, NoAddressLine(reason, search->key, search->hash));
+        search->reason = NoAddressDecision(reason, search->hash, terms_);
+        Add(RecordLine::Kind::Step, NoAddressLine(reason, search->key, search->hash, terms_));
     }
 }
 
@@ -337,8 +339,8 @@ void SearchRecord::Probed(const Probe& probe) {
         search->rows.push_back(
             {probe.number, probe.address, probe.letter,
              probe.method == SearchMethod::Binary ? std::optional(probe.range) : std::nullopt,
-             ProbeDecision(probe)});
-        Add(RecordLine::Kind::Step, ProbeLine(probe, search->key), probe.number);
+             ProbeDecision(probe, terms_)});
+        Add(RecordLine::Kind::Step, ProbeLine(probe, search->key, terms_), probe.number);
     }
 }
 
@@ -346,6 +348,12 @@ void SearchRecord::ResultReached(std::string_view text) {
     if (Search* search = Current()) {
         search->result = text;
         Add(RecordLine::Kind::Result, std::string(text), StepTag::kResultStep);
+    }
+}
+
+void SearchRecord::Remark(std::string text) {
+    if (!searches_.empty()) {
+        Add(RecordLine::Kind::Step, std::move(text));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "predictor.h"
 #include "search_observer.h"
 #include "step_tag.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
@@ -40,7 +41,9 @@ struct RecordLine {
 class SearchRecord final : public SearchObserver, public PredictionKeeper {
 public:
     // Searches are numbered by `count`, which the lesson moves on before each search starts.
-    explicit SearchRecord(const SearchCount& count) : count_(count) {}
+    // The texts name the table as `terms` describes it, read at each event.
+    explicit SearchRecord(const SearchCount& count, const TableTerms& terms = TableTerms::Letters())
+        : count_(count), terms_(terms) {}
 
     // Called after every change: a line added, or the record cleared.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -58,6 +61,8 @@ public:
     // The predictions counted since start-up or the last clear: 「予想 通算 5 回中 3 回正解」.
     [[nodiscard]] std::string RunningScore() const;
     void Clear();
+    // A line of the lesson's own about the search just ended (why it missed, say).
+    void Remark(std::string text);
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void HashComputed(const HashArithmetic& arithmetic) override;
@@ -98,6 +103,7 @@ private:
     PredictionScore total_;
     bool open_ = false;
     const SearchCount& count_;
+    const TableTerms& terms_;
     std::function<void()> changed_;
 };
 

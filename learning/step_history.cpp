@@ -6,21 +6,28 @@ namespace quorvane {
 namespace {
 
 constexpr int kBitsPerCell = 2;
+constexpr std::size_t kCellsPerWord = 64 / kBitsPerCell;
 constexpr std::uint64_t kCellMask = 0b11;
-static_assert(kRowCount * kBitsPerCell <= 64);
+static_assert(kRowCount <= kCellsPerWord);
 
-std::uint64_t Pack(const std::array<CellColor, kRowCount>& colors) {
-    std::uint64_t packed = 0;
+void Pack(const std::vector<CellColor>& colors, StepHistory::Step& step) {
+    const std::size_t words = (colors.size() + kCellsPerWord - 1) / kCellsPerWord;
+    step.more.assign(words > 1 ? words - 1 : 0, 0);
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        packed |= static_cast<std::uint64_t>(colors[i]) << (i * kBitsPerCell);
+        std::uint64_t& word = i < kCellsPerWord ? step.colors : step.more[i / kCellsPerWord - 1];
+        word |= static_cast<std::uint64_t>(colors[i]) << ((i % kCellsPerWord) * kBitsPerCell);
     }
-    return packed;
 }
 
-std::array<CellColor, kRowCount> Unpack(std::uint64_t packed) {
-    std::array<CellColor, kRowCount> colors{};
+std::vector<CellColor> Unpack(const StepHistory::Step& step, int rows) {
+    std::vector<CellColor> colors(static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        colors[i] = static_cast<CellColor>((packed >> (i * kBitsPerCell)) & kCellMask);
+        const std::size_t more = i / kCellsPerWord;
+        const std::uint64_t word = more == 0                  ? step.colors
+                                   : more <= step.more.size() ? step.more[more - 1]
+                                                              : 0;
+        colors[i] =
+            static_cast<CellColor>((word >> ((i % kCellsPerWord) * kBitsPerCell)) & kCellMask);
     }
     return colors;
 }
@@ -33,8 +40,11 @@ std::size_t HeapBytes(const std::string& text) {
 }  // namespace
 
 void Paint(const TablePicture& picture, const TablePicture& shown, SearchDisplay& display) {
-    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-        if (picture.Color(address) != shown.Color(address)) {
+    const auto rows = static_cast<int>(picture.colors.size());
+    for (int address = kFirstAddress; address <= rows; ++address) {
+        // A row the display's picture lacks is painted whatever it shows.
+        if (address > static_cast<int>(shown.colors.size()) ||
+            picture.Color(address) != shown.Color(address)) {
             display.SetAddressColor(address, picture.Color(address));
         }
     }
@@ -71,7 +81,7 @@ std::optional<TablePicture> StepHistory::Picture(StepTag tag) const {
         return std::nullopt;
     }
     const Step& step = Find(tag.search)->steps[*index];
-    return TablePicture{Unpack(step.colors), step.counter};
+    return TablePicture{Unpack(step, Find(tag.search)->rows), step.counter};
 }
 
 void StepHistory::Clear() {
@@ -84,7 +94,7 @@ std::size_t StepHistory::Bytes() const {
     for (const Search& search : searches_) {
         bytes += HeapBytes(search.key) + search.steps.capacity() * sizeof(Step);
         for (const Step& step : search.steps) {
-            bytes += HeapBytes(step.counter);
+            bytes += HeapBytes(step.counter) + step.more.capacity() * sizeof(std::uint64_t);
         }
     }
     return bytes;
@@ -103,13 +113,22 @@ std::optional<StepTag> StepHistory::Due() const {
 
 void StepHistory::Prompting(const TablePicture& picture) {
     if (Search* search = Open(); search != nullptr && due_) {
-        search->steps.push_back({Pack(picture.colors), picture.counter, *due_});
+        Step step{0, {}, picture.counter, *due_};
+        Pack(picture.colors, step);
+        search->steps.push_back(std::move(step));
     }
     due_.reset();
 }
 
 void StepHistory::SearchStarted(SearchMethod method, std::string_view key) {
-    searches_.push_back({count_.Current(), method, std::string(key), 0, false, {}});
+    searches_.push_back({count_.Current(),
+                         method,
+                         std::string(key),
+                         0,
+                         terms_.Sentinel(),
+                         terms_.ownData,
+                         false,
+                         {}});
     due_.reset();
 }
 

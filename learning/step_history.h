@@ -21,12 +21,14 @@
 #include "search_observer.h"
 #include "step_tag.h"
 #include "storage_table.h"
+#include "table_terms.h"
 
 namespace quorvane {
 
-// What the table shows that a search draws: every address cell's colour and the counter.
+// What the table shows that a search draws: every address cell's colour and the counter. Rows
+// 1 to 27 for the main window's table, 1 to N + 1 for a table of N keys.
 struct TablePicture {
-    std::array<CellColor, kRowCount> colors{};  // index address - 1
+    std::vector<CellColor> colors = std::vector<CellColor>(kRowCount);  // index address - 1
     std::string counter;
 
     [[nodiscard]] CellColor Color(int address) const { return colors.at(address - kFirstAddress); }
@@ -40,11 +42,15 @@ void Paint(const TablePicture& picture, const TablePicture& shown, SearchDisplay
 class StepHistory final : public SearchObserver {
 public:
     // Searches are numbered by `count`, which the lesson moves on before each search starts.
-    explicit StepHistory(const SearchCount& count) : count_(count) {}
+    // The table searched is the one `terms` describes as each search starts.
+    explicit StepHistory(const SearchCount& count, const TableTerms& terms = TableTerms::Letters())
+        : count_(count), terms_(terms) {}
 
-    // One prompt's picture, packed: two bits per address cell.
+    // One prompt's picture, packed: two bits per address cell, the first 32 cells (every cell of
+    // the main window's table) in place, the rest of a larger table in `more`.
     struct Step {
         std::uint64_t colors = 0;
+        std::vector<std::uint64_t> more;
         std::string counter;
         int probe = StepTag::kNoStep;
     };
@@ -52,7 +58,9 @@ public:
         int number = 0;
         SearchMethod method = SearchMethod::Linear;
         std::string key;
-        int probes = 0;  // probe prompts, the result not counted
+        int probes = 0;         // probe prompts, the result not counted
+        int rows = kRowCount;   // the rows of the table it searched, the sentinel's included
+        bool ownTable = false;  // a table of the learner's own, not the main window's
         bool finished = false;
         std::vector<Step> steps;  // in the order shown
     };
@@ -84,6 +92,7 @@ private:
 
     std::vector<Search> searches_;
     const SearchCount& count_;
+    const TableTerms& terms_;
     std::optional<int> due_;  // the probe (or kResultStep) the next prompt shows
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "utf8.h"
 
@@ -35,6 +36,21 @@ std::optional<std::int16_t> KeyCode(std::string_view key) {
     }
     // A double-byte code has its lead byte's high bit set: read as signed 16 bits, negative.
     return static_cast<std::int16_t>(found->bytes);
+}
+
+std::optional<char32_t> Cp932Character(std::uint16_t bytes) {
+    // Sorted by code once, on first use: several code points may share a code, and the lowest
+    // of them is read back.
+    static const std::vector<Cp932Mapping> byBytes = [] {
+        std::vector<Cp932Mapping> mappings(kCp932.begin(), kCp932.end());
+        std::ranges::stable_sort(mappings, {}, &Cp932Mapping::bytes);
+        return mappings;
+    }();
+    const auto found = std::ranges::lower_bound(byBytes, bytes, {}, &Cp932Mapping::bytes);
+    if (found == byBytes.end() || found->bytes != bytes) {
+        return std::nullopt;
+    }
+    return found->code;
 }
 
 }  // namespace quorvane

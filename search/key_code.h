@@ -13,4 +13,8 @@ namespace quorvane {
 // or starts with a character that code page 932 cannot represent.
 std::optional<std::int16_t> KeyCode(std::string_view key);
 
+// The character whose code page 932 code is `bytes` (one byte, or lead byte high and trail byte
+// low), read back from the same table; empty where the table has none.
+std::optional<char32_t> Cp932Character(std::uint16_t bytes);
+
 }  // namespace quorvane

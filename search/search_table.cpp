@@ -1,5 +1,6 @@
 #include "search_table.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "storage_table.h"
@@ -87,6 +88,36 @@ int SearchTable::Size() const {
 std::string SearchTable::Key(int address) const {
     const auto index = static_cast<std::size_t>(address - 1);
     return order_ == KeyOrder::Number ? std::to_string(numbers_.at(index)) : texts_.at(index);
+}
+
+bool SearchTable::IsAscending() const {
+    return order_ == KeyOrder::Number ? std::ranges::is_sorted(numbers_)
+                                      : std::ranges::is_sorted(texts_);
+}
+
+SearchTable SearchTable::Sorted() const {
+    SearchTable sorted = *this;
+    // std::string's < is byte order, which for UTF-8 is the order of the code points.
+    std::ranges::stable_sort(sorted.numbers_);
+    std::ranges::stable_sort(sorted.texts_);
+    return sorted;
+}
+
+int SearchTable::Duplicates() const {
+    const auto count = [](auto keys) {
+        std::ranges::sort(keys);
+        int duplicates = 0;
+        for (std::size_t i = 0; i < keys.size();) {
+            std::size_t j = i + 1;
+            while (j < keys.size() && keys[j] == keys[i]) {
+                ++j;
+            }
+            duplicates += j - i > 1 ? static_cast<int>(j - i) : 0;
+            i = j;
+        }
+        return duplicates;
+    };
+    return order_ == KeyOrder::Number ? count(numbers_) : count(texts_);
 }
 
 SearchKey SearchTable::MakeKey(std::string_view text) const {

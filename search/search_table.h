@@ -61,6 +61,13 @@ public:
     // What the sentinel's row shows while no search runs.
     [[nodiscard]] const std::string& SentinelLetter() const { return sentinelLetter_; }
 
+    // Whether each key is no greater than the next, by the table's comparison.
+    [[nodiscard]] bool IsAscending() const;
+    // The same keys in ascending order by the table's comparison, equal keys in their order.
+    [[nodiscard]] SearchTable Sorted() const;
+    // How many keys are equal to some other key of the table (two "a" and two "b": 4).
+    [[nodiscard]] int Duplicates() const;
+
     [[nodiscard]] SearchKey MakeKey(std::string_view text) const;
     // How the key at a data address compares with `key`, with no text made for it.
     [[nodiscard]] Comparison Compare(int address, const SearchKey& key) const;

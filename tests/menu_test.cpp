@@ -87,6 +87,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            ShortcutCase{Qt::Key_J, "sub3_5", "ProcedureView"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
+// Ctrl+T stays 探索法とは (above); with Shift it opens 自分の表で探索, a window of its own.
+TEST_F(MenuTest, CtrlShiftTOpensTheTableOfOnesOwn) {
+    Press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto own = [] {
+        qsizetype open = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            open += window->objectName() == QStringLiteral("OwnTableWindow") && window->isVisible();
+        }
+        return open;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return own() == 1; }));
+    EXPECT_EQ(Open("Form2"), 0);
+}
+
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
     for (const auto& [key, name] : {std::pair{Qt::Key_U, "menu1"}, std::pair{Qt::Key_H, "menu2"}}) {
         auto* menu = form_->findChild<QMenu*>(QLatin1String(name));
@@ -213,8 +227,9 @@ TEST_F(MenuTest, EveryLearningItemHasAMnemonic) {
     for (const QAction* item : menu->actions()) {
         texts << item->text();
     }
-    EXPECT_EQ(texts, QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "",
-                                  "予想モード(&P)", "自動で進める(&A)", "色以外でも示す(&C)"}));
+    EXPECT_EQ(texts,
+              QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "", "予想モード(&P)",
+                           "自動で進める(&A)", "色以外でも示す(&C)", "", "自分の表で探索(&T)"}));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_R);

@@ -15,6 +15,7 @@
 #include "comparison_view.h"
 #include "design.h"
 #include "learning_panel.h"
+#include "own_table_window.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
 #include "procedure_view.h"
@@ -75,7 +76,8 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
       sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
       sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))),
-      sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))) {
+      sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))),
+      sub3_7(menu_->addAction(OwnTableWindow::kCaption + QStringLiteral("(&T)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
     // The views first, then the ways a search runs: 記録, 比較, 手順 | 予想モード, 自動で進める,
     // 色以外でも示す.
@@ -104,11 +106,26 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
         item->setObjectName(QLatin1String(name));
         item->setCheckable(true);
     }
+    // Its own window, after the modes. Ctrl+T is the main window's 探索法とは.
+    menu_->insertSeparator(sub3_7);
+    sub3_7->setObjectName(QStringLiteral("sub3_7"));
+    sub3_7->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    sub3_7->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(sub3_7, &QAction::triggered, menu_, [this] {
+        if (idle_()) {
+            ShowOwnTable();
+        }
+    });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
     QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
 
     // Each tool's view follows the lesson's listener it shows.
-    lesson_.Cues().SetChanged([this] { cueColumn_.Update(); });
+    lesson_.Cues().SetChanged([this] {
+        // The words beside the main window's table are for its own searches.
+        if (!lesson_.Terms().ownData) {
+            cueColumn_.Update();
+        }
+    });
     lesson_.Procedure().SetChanged([this] {
         if (panel_ != nullptr) {
             panel_->Procedure().ShowLatest();
@@ -127,6 +144,7 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
 
 LearningTools::~LearningTools() {
     // The panel shows what this object keeps, and the menu's items call it: they go with it.
+    ownTable_.reset();
     delete panel_;
     delete menu_;
 }
@@ -149,13 +167,45 @@ void LearningTools::Search(SearchMethod method, std::string_view key) {
     if (review_ != nullptr) {
         review_->End();
     }
+    if (lesson_.Running()) {
+        return;  // the other window's search is being walked
+    }
     lesson_.Start(method, key);
-    while (const std::optional<Pause> pause = lesson_.Advance(display_)) {
+    Walk(display_);
+}
+
+void LearningTools::SearchOwnTable(SearchMethod method, std::string_view key,
+                                   const SearchTable& table, SearchDisplay& display) {
+    if (lesson_.Running()) {
+        return;
+    }
+    if (review_ != nullptr) {
+        review_->End();
+    }
+    lesson_.Start(method, key, table);
+    Walk(display);
+}
+
+void LearningTools::ShowOwnTable() {
+    if (ownTable_ == nullptr) {
+        ownTable_ = std::make_unique<OwnTableWindow>(
+            [this](SearchMethod method, std::string_view key, const SearchTable& table,
+                   SearchDisplay& display) { SearchOwnTable(method, key, table, display); },
+            [this] { return idle_() && !lesson_.Running(); });
+        ownTable_->resize(ownTable_->sizeHint());
+    }
+    ownTable_->show();
+    ownTable_->raise();
+    ownTable_->activateWindow();
+}
+
+void LearningTools::Walk(SearchDisplay& display) {
+    while (const std::optional<Pause> pause = lesson_.Advance(display)) {
         if (pause->kind == Pause::Kind::Question) {
             lesson_.Answer(Ask(pause->text, pause->first));
         } else {
             prompting_ = pause->step;
-            display_.Prompt(pause->text);
+            display.Prompt(pause->text);
             prompting_.reset();
         }
     }
@@ -183,6 +233,10 @@ void LearningTools::FitMainWindow() {
         panel_->FitMainWindow();
     } else {
         LearningPanel::FitMainWindow(mainWindow_);
+    }
+    // The zoom has changed: the table of one's own follows it.
+    if (ownTable_ != nullptr) {
+        design::Rezoom(*ownTable_);
     }
 }
 

@@ -31,6 +31,7 @@ class QWidget;
 namespace quorvane {
 
 class LearningPanel;
+class OwnTableWindow;
 class PredictionDialog;
 class SearchDisplay;
 
@@ -76,6 +77,9 @@ public:
     // display, a modal prompt or question at each pause. Ends any review first, so the search
     // starts on the table as the last one left it.
     void Search(SearchMethod method, std::string_view key);
+    // Walks a search of a table of the learner's own on its window's display, as Search does.
+    void SearchOwnTable(SearchMethod method, std::string_view key, const SearchTable& table,
+                        SearchDisplay& display);
     // Called with each prompt of the main window before it waits: while 自動で進める is on, a
     // step prompt of a search closes itself after the review's interval, counting down on OK.
     void PacePrompt(QMessageBox& box) const;
@@ -87,6 +91,10 @@ private:
     // Makes the panel on first use, so that start-up does not wait for it.
     LearningPanel& Panel();
     void SetPredictionMode(bool on);
+    // Walks the lesson's search on `display` to its end.
+    void Walk(SearchDisplay& display);
+    // 自分の表で探索, made on first use.
+    void ShowOwnTable();
 
     // The 予想 window: the address chosen, or nothing for わからない.
     std::optional<int> Ask(std::string_view question, int first);
@@ -111,11 +119,14 @@ private:
     QAction* sub3_4;  // "色以外でも示す(&C)", checkable, off at every start
     QAction* sub3_5;  // "手順(&J)"
     QAction* sub3_6;  // "自動で進める(&A)", checkable, off at every start
+    QAction* sub3_7;  // "自分の表で探索(&T)"
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;
     // The 予想 window while it waits.
     QPointer<PredictionDialog> question_;
+    // A window of its own, which this object owns.
+    std::unique_ptr<OwnTableWindow> ownTable_;
 };
 
 }  // namespace quorvane

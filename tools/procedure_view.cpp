@@ -115,7 +115,7 @@ void ProcedureView::ShowState(const ProcedureState& state) {
 }
 
 QString ProcedureView::Text() const {
-    return shown_ ? FromUtf8(ProcedureText(*shown_)) : QString();
+    return shown_ ? FromUtf8(ProcedureText(*shown_, shownTerms_)) : QString();
 }
 
 void ProcedureView::changeEvent(QEvent* event) {
@@ -125,20 +125,26 @@ void ProcedureView::changeEvent(QEvent* event) {
     }
 }
 
+const TableTerms& ProcedureView::LatestTerms() const {
+    return tracker_.Searches().empty() ? TableTerms::Letters() : tracker_.Searches().back().terms;
+}
+
 void ProcedureView::ShowProcedure(SearchMethod method) {
-    if (shown_ == method) {
+    if (shown_ == method && shownTerms_ == LatestTerms()) {
         return;
     }
     shown_ = method;
+    shownTerms_ = LatestTerms();
+    const Procedure procedure = ProcedureFor(method, shownTerms_);
     marked_.reset();
     const QString name = FromUtf8(MethodName(method));
     lblMethod->setText(name);
     lstProcedure->setAccessibleName(name + QStringLiteral("の") + kCaption);
     lstProcedure->clear();
-    for (const std::string& comment : ProcedureOf(method).comments) {
+    for (const std::string& comment : procedure.comments) {
         lstProcedure->addItem(FromUtf8(comment));
     }
-    for (const ProcedureLine& line : ProcedureOf(method).lines) {
+    for (const ProcedureLine& line : procedure.lines) {
         lstProcedure->addItem(FromUtf8(line.text));
     }
     MakeMarks();

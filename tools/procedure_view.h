@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "search_observer.h"
+#include "table_terms.h"
 
 class QLabel;
 class QListWidget;
@@ -45,12 +46,15 @@ protected:
 
 private:
     void ShowProcedure(SearchMethod method);
+    // The table of the latest search, whose figures the procedure shows.
+    [[nodiscard]] const TableTerms& LatestTerms() const;
     void MarkLine(std::optional<int> line);
     // The margin's mark, as tall as a line of the list's font.
     void MakeMarks();
 
     const ProcedureTracker& tracker_;
     std::optional<SearchMethod> shown_;
+    TableTerms shownTerms_;  // the table the procedure shown is written for
     std::optional<int> marked_;
 
     QLabel* lblMethod;

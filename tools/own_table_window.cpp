@@ -1,0 +1,406 @@
+#include "own_table_window.h"
+
+#include <QAbstractButton>
+#include <QBrush>
+#include <QColor>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "design.h"
+#include "dialog_placement.h"
+#include "own_keys.h"
+#include "own_table_texts.h"
+#include "save_file.h"
+#include "search_methods.h"
+#include "storage_table.h"
+
+namespace quorvane {
+namespace {
+
+constexpr qreal kPoints = 9;  // the main window's controls' size
+
+QString Utf8Of(std::string_view text) {
+    return FromUtf8(text);
+}
+
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) {
+    return design::MakeButton(name, text, parent);
+}
+
+}  // namespace
+
+const QString OwnTableWindow::kCaption = QStringLiteral("自分の表で探索");
+
+void OwnTableModel::SetTable(const SearchTable& table) {
+    beginResetModel();
+    letters_.clear();
+    for (int address = kFirstAddress; address <= table.Size(); ++address) {
+        letters_.push_back(table.Key(address));
+    }
+    letters_.push_back(table.SentinelLetter());
+    colors_.assign(letters_.size(), CellColor::White);
+    endResetModel();
+}
+
+CellColor OwnTableModel::Color(int address) const {
+    return colors_.at(static_cast<std::size_t>(address - kFirstAddress));
+}
+
+void OwnTableModel::SetColor(int address, CellColor color) {
+    if (address < kFirstAddress || address > Rows()) {
+        return;
+    }
+    colors_[static_cast<std::size_t>(address - kFirstAddress)] = color;
+    const QModelIndex cell = index(address - kFirstAddress, 0);
+    emit dataChanged(cell, cell, {Qt::BackgroundRole});
+}
+
+std::string OwnTableModel::Letter(int address) const {
+    if (address < kFirstAddress || address > Rows()) {
+        return {};
+    }
+    return letters_[static_cast<std::size_t>(address - kFirstAddress)];
+}
+
+void OwnTableModel::SetLetter(int address, std::string_view letter) {
+    if (address < kFirstAddress || address > Rows()) {
+        return;
+    }
+    letters_[static_cast<std::size_t>(address - kFirstAddress)] = letter;
+    const QModelIndex cell = index(address - kFirstAddress, 1);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+int OwnTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Rows();
+}
+
+int OwnTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant OwnTableModel::data(const QModelIndex& index, int role) const {
+    const int address = index.row() + kFirstAddress;
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        return index.column() == 0 ? QVariant(QString::number(address))
+                                   : QVariant(Utf8Of(Letter(address)));
+    }
+    if (role == Qt::BackgroundRole && index.column() == 0) {
+        const Rgb rgb = RgbOf(Color(address));
+        return QBrush(QColor(rgb.red, rgb.green, rgb.blue));
+    }
+    if (role == Qt::ForegroundRole && index.column() == 0) {
+        return QBrush(design::kBlack);  // readable on every address colour, whatever the style
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(index.column() == 0 ? Qt::AlignCenter
+                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant OwnTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    return section == 0 ? QStringLiteral("アドレス") : QStringLiteral("格納データ");
+}
+
+OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle)
+    : QWidget(nullptr, Qt::Window),
+      run_(std::move(run)),
+      idle_(std::move(idle)),
+      table_(OwnTable({"A"})),
+      model_(new OwnTableModel(this)),
+      txtKeys(new QPlainTextEdit(this)),
+      lblSummary(new QLabel(this)),
+      lblMessage(new QLabel(this)),
+      tblTable(new QTableView(this)),
+      txtKey(new QLineEdit(this)),
+      lblCount(new QLabel(this)) {
+    setObjectName(QStringLiteral("OwnTableWindow"));
+    setWindowTitle(kCaption);
+    design::SetGothic(*this, kPoints);
+
+    // Left: the keys and what to do with them.
+    auto* keysLabel = new QLabel(QStringLiteral("データ（1 行に 1 個）(&D)"), this);
+    keysLabel->setBuddy(txtKeys);
+    txtKeys->setObjectName(QStringLiteral("txtKeys"));
+    txtKeys->setAccessibleName(QStringLiteral("データ（1 行に 1 個）"));
+    txtKeys->setAccessibleDescription(
+        QStringLiteral("1 行に 1 個、20 文字までの文字列か整数。1〜1000 個"));
+    txtKeys->setTabChangesFocus(true);
+    txtKeys->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    const auto button = [this](const char* name, const QString& text, const QString& about) {
+        QPushButton* b = MakeButton(name, text, this);
+        b->setAccessibleDescription(about);
+        return b;
+    };
+    QPushButton* cmdMake = button("cmdMake", QStringLiteral("表にする(&M)"),
+                                  QStringLiteral("左のデータで表を作り直します"));
+    QPushButton* cmdOpen = button("cmdOpen", QStringLiteral("開く...(&O)"),
+                                  QStringLiteral("テキストか CSV のファイルからデータを読みます"));
+    QPushButton* cmdSave = button("cmdSave", QStringLiteral("保存...(&S)"),
+                                  QStringLiteral("表のデータを UTF-8 のテキストで保存します"));
+    QPushButton* cmdSort = button("cmdSort", QStringLiteral("並べ替える(&R)"),
+                                  QStringLiteral("表を昇順に並べ替えます"));
+    connect(cmdMake, &QPushButton::clicked, this, [this] { MakeTable(); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { Open(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
+    connect(cmdSort, &QPushButton::clicked, this, [this] { SortTable(); });
+
+    auto* examples = new QHBoxLayout;
+    examples->addWidget(new QLabel(QStringLiteral("例:"), this));
+    const std::vector<OwnExample>& list = OwnExamples();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        QPushButton* example = button("cmdExample", FromUtf8(list[i].name),
+                                      QStringLiteral("この例のデータで表を作ります"));
+        example->setObjectName(QStringLiteral("cmdExample%1").arg(i + 1));
+        connect(example, &QPushButton::clicked, this,
+                [this, i] { ShowExample(static_cast<int>(i)); });
+        examples->addWidget(example);
+    }
+    examples->addStretch();
+
+    auto* fileButtons = new QHBoxLayout;
+    for (QPushButton* b : {cmdMake, cmdOpen, cmdSave, cmdSort}) {
+        fileButtons->addWidget(b);
+    }
+    fileButtons->addStretch();
+
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    for (QLabel* label : {lblSummary, lblMessage}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(keysLabel);
+    left->addWidget(txtKeys, 1);
+    left->addLayout(fileButtons);
+    left->addLayout(examples);
+    left->addWidget(lblSummary);
+    left->addWidget(lblMessage);
+
+    // Right: the key, the methods, the counter and the table.
+    auto* keyLabel = new QLabel(QStringLiteral("探索データ(&K)"), this);
+    keyLabel->setBuddy(txtKey);
+    txtKey->setObjectName(QStringLiteral("txtKey"));
+    txtKey->setAccessibleName(QStringLiteral("探索データ"));
+    txtKey->setMaxLength(kLongestOwnKey);
+    auto* search = new QGridLayout;
+    search->addWidget(keyLabel, 0, 0);
+    search->addWidget(txtKey, 0, 1);
+    int column = 0;
+    auto* methods = new QHBoxLayout;
+    for (const SearchMethod method : kSearchMethods) {
+        QPushButton* b = MakeButton("cmdMethod", FromUtf8(MethodName(method)), this);
+        b->setObjectName(QStringLiteral("cmdMethod%1").arg(++column));
+        connect(b, &QPushButton::clicked, this, [this, method] { SearchBy(method); });
+        methods->addWidget(b);
+        methodButtons_.push_back(b);
+    }
+    auto* countLabel = new QLabel(QStringLiteral("探索回数"), this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    lblCount->setAccessibleName(QStringLiteral("探索回数"));
+    lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    methods->addWidget(countLabel);
+    methods->addWidget(lblCount);
+
+    tblTable->setObjectName(QStringLiteral("tblTable"));
+    tblTable->setModel(model_);
+    tblTable->setAccessibleName(QStringLiteral("表"));
+    tblTable->setSelectionMode(QAbstractItemView::NoSelection);
+    tblTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblTable->setTabKeyNavigation(false);
+    tblTable->verticalHeader()->hide();
+    tblTable->horizontalHeader()->setStretchLastSection(true);
+    tblTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Every row as tall as its font; a thousand rows are measured without asking each.
+    tblTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(search);
+    right->addLayout(methods);
+    right->addWidget(tblTable, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+
+    SetTable(table_, {});
+    lblMessage->clear();
+    ShowExample(0);
+}
+
+QString OwnTableWindow::Message() const {
+    return lblMessage->text();
+}
+
+void OwnTableWindow::Say(const QString& text) {
+    lblMessage->setText(text);
+    lblMessage->setAccessibleName(text);
+}
+
+void OwnTableWindow::ShowSummary() {
+    const QString summary = FromUtf8(own_table_texts::Summary(table_));
+    lblSummary->setText(summary);
+    lblSummary->setAccessibleName(summary);
+    tblTable->setAccessibleDescription(summary);
+}
+
+void OwnTableWindow::SetTable(const SearchTable& table, const QString& what) {
+    table_ = table;
+    model_->SetTable(table_);
+    tblTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    txtKeys->setPlainText(FromUtf8(KeysText(table_)));
+    lblCount->clear();
+    ShowSummary();
+    Say(what);
+}
+
+void OwnTableWindow::MakeTable() {
+    if (!idle_()) {
+        return;
+    }
+    KeysRead read = KeysFromText(txtKeys->toPlainText().toStdString());
+    if (!read.table) {
+        Say(FromUtf8(read.refusal));
+        return;
+    }
+    SetTable(*read.table, QStringLiteral("表を作りました。"));
+}
+
+void OwnTableWindow::LoadBytes(const QByteArray& bytes, const QString& name) {
+    KeysRead read = KeysFromFile(std::string_view(bytes.constData(), bytes.size()));
+    if (!read.table) {
+        Say(name + QStringLiteral(": ") + FromUtf8(read.refusal));
+        return;
+    }
+    SetTable(*read.table, name + QStringLiteral(" を読みました。"));
+}
+
+void OwnTableWindow::Open() {
+    if (!idle_()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("データを開く"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStringLiteral("テキスト・CSV (*.txt *.csv);;すべてのファイル (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        Say(name + QStringLiteral(": 開けませんでした（") + file.errorString() +
+            QStringLiteral("）。今の表はそのままです。"));
+        return;
+    }
+    // One byte more than is read whole, to tell a file that is too large.
+    LoadBytes(file.read(static_cast<qint64>(kMostKeyFileBytes) + 1), name);
+}
+
+void OwnTableWindow::Save() {
+    if (!idle_()) {
+        return;
+    }
+    const std::optional<SaveTarget> target =
+        AskWhereToSave(this, QStringLiteral("データを保存"), QStringLiteral("データ.txt"),
+                       {{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")}},
+                       QStandardPaths::DocumentsLocation);
+    if (target && SaveFile(this, QStringLiteral("データを保存"), target->path,
+                           QByteArray::fromStdString(KeysText(table_)))) {
+        Say(QFileInfo(target->path).fileName() + QStringLiteral(" に保存しました。"));
+    }
+}
+
+void OwnTableWindow::SortTable() {
+    if (!idle_()) {
+        return;
+    }
+    const std::string what = own_table_texts::SortedWhat(table_);
+    SetTable(table_.Sorted(), FromUtf8(what));
+}
+
+void OwnTableWindow::ShowExample(int index) {
+    if (!idle_()) {
+        return;
+    }
+    const OwnExample& example = OwnExamples().at(static_cast<std::size_t>(index));
+    KeysRead read = KeysFromText(example.keys);
+    SetTable(*read.table, QStringLiteral("例「") + FromUtf8(example.name) +
+                              QStringLiteral("」の表を作りました。"));
+}
+
+void OwnTableWindow::SearchBy(SearchMethod method) {
+    if (!idle_()) {
+        return;
+    }
+    if (method == SearchMethod::Binary && !table_.IsAscending()) {
+        QMessageBox ask(QMessageBox::Question, kCaption,
+                        FromUtf8(own_table_texts::kUnsortedBinaryQuestion),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        ask.setDefaultButton(QMessageBox::No);
+        ask.setWindowModality(Qt::ApplicationModal);
+        if (ask.exec() != QMessageBox::Yes) {
+            return;
+        }
+    }
+    // A copy: the table cannot change while the search is walked, whatever the box holds.
+    const SearchTable table = table_;
+    run_(method, txtKey->text().toStdString(), table, *this);
+}
+
+void OwnTableWindow::SetAddressColor(int address, CellColor color) {
+    model_->SetColor(address, color);
+    if (color != CellColor::White) {
+        // A thousand rows do not fit: the row looked at is brought into view.
+        tblTable->scrollTo(model_->index(address - kFirstAddress, 0));
+    }
+}
+
+std::string OwnTableWindow::GetLetter(int address) const {
+    return model_->Letter(address);
+}
+
+void OwnTableWindow::SetLetter(int address, std::string_view letter) {
+    model_->SetLetter(address, letter);
+}
+
+void OwnTableWindow::SetProbeCount(std::string_view count) {
+    lblCount->setText(FromUtf8(count));
+}
+
+std::string OwnTableWindow::GetSearchKey() const {
+    return txtKey->text().toStdString();
+}
+
+void OwnTableWindow::Prompt(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
+                    AnswerableDialogParent(*this), AnswerableDialogFlags());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    KeepClearOf(box, *tblTable, tblTable->rect());
+    box.exec();
+}
+
+}  // namespace quorvane
