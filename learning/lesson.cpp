@@ -25,6 +25,9 @@ void Lesson::Start(SearchMethod method, std::string_view key, const SearchTable&
     }
     // No listener is being told now: the last search's events have all been told.
     terms_ = TableTerms::Of(table);
+    if (terms_.ownData) {
+        terms_.table = ownTables_;
+    }
     method_ = method;
     key_ = key;
     if (terms_.ownData) {
@@ -90,6 +93,13 @@ void Lesson::Answer(std::optional<int> address) {
     if (awaitingAnswer_) {
         awaitingAnswer_ = false;
         predictor_.Answer(address);
+    }
+}
+
+void Lesson::OwnTableReplaced() {
+    if (!running_) {
+        ++ownTables_;
+        ownShown_ = {{}, {}};
     }
 }
 

@@ -105,6 +105,12 @@ public:
     [[nodiscard]] const TablePicture& Shown() const { return shown_; }
     // The same for the table of the learner's own last searched.
     [[nodiscard]] const TablePicture& ShownOnOwnTable() const { return ownShown_; }
+    // The learner's table has been replaced (loaded, typed, sorted): its picture starts white,
+    // and the steps of its searches no longer fit it.
+    void OwnTableReplaced();
+    // Which table of the learner's is the one on screen: the steps of searches whose
+    // TableTerms::table is this number were taken on it.
+    [[nodiscard]] int OwnTableNumber() const { return ownTables_; }
     // The number of searches started since start-up.
     [[nodiscard]] int Searches() const { return count_.Current(); }
 
@@ -144,6 +150,7 @@ private:
     SearchMethod method_ = SearchMethod::Linear;
     std::string key_;
     std::optional<SearchTable> ownTable_;
+    int ownTables_ = 1;
 };
 
 }  // namespace quorvane

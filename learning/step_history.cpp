@@ -126,7 +126,7 @@ void StepHistory::SearchStarted(SearchMethod method, std::string_view key) {
                          std::string(key),
                          0,
                          terms_.Sentinel(),
-                         terms_.ownData,
+                         terms_.table,
                          false,
                          {}});
     due_.reset();

@@ -58,9 +58,9 @@ public:
         int number = 0;
         SearchMethod method = SearchMethod::Linear;
         std::string key;
-        int probes = 0;         // probe prompts, the result not counted
-        int rows = kRowCount;   // the rows of the table it searched, the sentinel's included
-        bool ownTable = false;  // a table of the learner's own, not the main window's
+        int probes = 0;        // probe prompts, the result not counted
+        int rows = kRowCount;  // the rows of the table it searched, the sentinel's included
+        int table = 0;         // which table it searched (TableTerms::table)
         bool finished = false;
         std::vector<Step> steps;  // in the order shown
     };

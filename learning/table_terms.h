@@ -18,6 +18,7 @@ struct TableTerms {
     int size = kLastDataAddress;
     HashFunction hash;
     bool ownData = false;  // a table of the learner's own keys, not the main window's letters
+    int table = 0;         // 0 for the letters; n for the learner's n-th table (Lesson)
 
     // The main window's table.
     static const TableTerms& Letters();

@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "form1.h"
+#include "lesson.h"
 #include "own_keys.h"
 #include "own_table_window.h"
 #include "prompt_driver.h"
+#include "step_review.h"
 
 namespace quorvane {
 namespace {
@@ -121,6 +123,56 @@ TEST_F(OwnTableWindowTest, RefusedKeysKeepTheTable) {
         Child<QLabel>("lblSummary").text().contains(QStringLiteral("同じデータが 2 個あります")));
     Child<QPushButton>("cmdSort").click();
     EXPECT_EQ(KeysText(window_->Table()), "2\n2\n10\n");
+}
+
+// A step of a search on the learner's table is reviewed on its window, not on the main one, and
+// only while that table is there.
+TEST(OwnTableReview, ShowsTheStepOnTheWindowWhoseSearchItWas) {
+    class Unused final : public SearchDisplay {
+    public:
+        void SetAddressColor(int /*address*/, CellColor /*color*/) override { ++calls; }
+        [[nodiscard]] std::string GetLetter(int /*address*/) const override { return {}; }
+        void SetLetter(int /*address*/, std::string_view /*letter*/) override { ++calls; }
+        void SetProbeCount(std::string_view /*count*/) override { ++calls; }
+        [[nodiscard]] std::string GetSearchKey() const override { return {}; }
+        void Prompt(std::string_view /*text*/) override {}
+        int calls = 0;
+    } mainTable;
+    Lesson lesson;
+    OwnTableWindow window(
+        [&](SearchMethod method, std::string_view key, const SearchTable& table,
+            SearchDisplay& display) {
+            lesson.Start(method, key, table);
+            while (lesson.Advance(display)) {
+            }
+        },
+        [] { return true; }, [&] { lesson.OwnTableReplaced(); });
+    StepReview review(lesson, mainTable);
+    review.SetOwnTable(&window);
+    const auto color = [&](int address) {
+        return window.View()
+            .model()
+            ->index(address - 1, 0)
+            .data(Qt::BackgroundRole)
+            .value<QBrush>()
+            .color();
+    };
+
+    window.findChild<QLineEdit*>(QStringLiteral("txtKey"))->setText(QStringLiteral("C"));
+    window.SearchBy(SearchMethod::Linear);  // the 26 letters: found at 3
+    EXPECT_EQ(color(3), QColor(255, 0, 0));
+    ASSERT_TRUE(review.Show({1, 1}));
+    EXPECT_EQ(color(1), QColor(255, 0, 0));
+    EXPECT_EQ(color(3), QColor(255, 255, 255));
+    EXPECT_EQ(color(27), QColor(0, 255, 0));  // the sentinel's row
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblCount"))->text(), QStringLiteral("1"));
+    review.End();
+    EXPECT_EQ(color(1), QColor(255, 255, 255));
+    EXPECT_EQ(color(3), QColor(255, 0, 0));
+    EXPECT_EQ(mainTable.calls, 0);
+
+    window.SortTable();  // a new table: the old steps no longer fit it
+    EXPECT_FALSE(review.Show({1, 1}));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ namespace {
 const QString kMenuTitle = QStringLiteral("学習(&L)");
 const QString kPredictionMode = QStringLiteral("予想モード");
 const QString kAutoAdvance = QStringLiteral("自動で進める");
+// The lines of text 自分の表で探索 opens tall enough for.
+constexpr int kOwnTableLines = 36;
 
 // Presses a prompt's OK once the time is up, its text counting the seconds down: 「OK (2)」.
 class Countdown : public QObject {
@@ -152,6 +154,7 @@ LearningTools::~LearningTools() {
 LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
         review_ = std::make_unique<StepReview>(lesson_, display_);
+        review_->SetOwnTable(ownTable_.get());
         panel_ = new LearningPanel(lesson_, *review_, mainWindow_);
         // Closed, the panel takes the review with it: the table shows the latest search again.
         QObject::connect(panel_, &QDockWidget::visibilityChanged, menu_, [this](bool visible) {
@@ -191,8 +194,19 @@ void LearningTools::ShowOwnTable() {
         ownTable_ = std::make_unique<OwnTableWindow>(
             [this](SearchMethod method, std::string_view key, const SearchTable& table,
                    SearchDisplay& display) { SearchOwnTable(method, key, table, display); },
-            [this] { return idle_() && !lesson_.Running(); });
-        ownTable_->resize(ownTable_->sizeHint());
+            [this] { return idle_() && !lesson_.Running(); },
+            [this] {
+                if (review_ != nullptr) {
+                    review_->End();
+                }
+                lesson_.OwnTableReplaced();
+            });
+        // Tall enough for a good part of a long table.
+        ownTable_->resize(ownTable_->sizeHint().expandedTo(
+            QSize(0, ownTable_->fontMetrics().height() * kOwnTableLines)));
+        if (review_ != nullptr) {
+            review_->SetOwnTable(ownTable_.get());
+        }
     }
     ownTable_->show();
     ownTable_->raise();

@@ -118,10 +118,11 @@ QVariant OwnTableModel::headerData(int section, Qt::Orientation orientation, int
     return section == 0 ? QStringLiteral("アドレス") : QStringLiteral("格納データ");
 }
 
-OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle)
+OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::function<void()> replaced)
     : QWidget(nullptr, Qt::Window),
       run_(std::move(run)),
       idle_(std::move(idle)),
+      replaced_(std::move(replaced)),
       table_(OwnTable({"A"})),
       model_(new OwnTableModel(this)),
       txtKeys(new QPlainTextEdit(this)),
@@ -265,6 +266,9 @@ void OwnTableWindow::ShowSummary() {
 }
 
 void OwnTableWindow::SetTable(const SearchTable& table, const QString& what) {
+    if (replaced_) {
+        replaced_();
+    }
     table_ = table;
     model_->SetTable(table_);
     tblTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

@@ -55,7 +55,8 @@ public:
     using Run = std::function<void(SearchMethod method, std::string_view key,
                                    const SearchTable& table, SearchDisplay& display)>;
 
-    OwnTableWindow(Run run, std::function<bool()> idle);
+    // `replaced` is told before the table is replaced.
+    OwnTableWindow(Run run, std::function<bool()> idle, std::function<void()> replaced = {});
 
     static const QString kCaption;
 
@@ -91,6 +92,7 @@ private:
 
     Run run_;
     std::function<bool()> idle_;
+    std::function<void()> replaced_;
     SearchTable table_;
     OwnTableModel* model_;
 

@@ -36,8 +36,10 @@ QString Described(const TablePicture& from, const TablePicture& to) {
     QStringList parts;
     for (const CellColor color : {CellColor::Red, CellColor::Green, CellColor::White}) {
         QStringList addresses;
-        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-            if (to.Color(address) == color && from.Color(address) != color) {
+        for (int address = kFirstAddress; address <= static_cast<int>(to.colors.size());
+             ++address) {
+            if (to.Color(address) == color &&
+                (address > static_cast<int>(from.colors.size()) || from.Color(address) != color)) {
                 addresses.append(QString::number(address));
             }
         }
@@ -96,6 +98,11 @@ bool StepReview::Show(StepTag tag) {
     if (search == nullptr || !search->finished || searching) {
         return false;
     }
+    // A search of the learner's table is shown on its window, while that table is there.
+    const bool own = search->table != 0;
+    if (own && (ownTable_ == nullptr || search->table != lesson_.OwnTableNumber())) {
+        return false;
+    }
     const std::optional<TablePicture> picture = history_.Picture(tag);
     if (!picture) {
         return false;
@@ -103,8 +110,12 @@ bool StepReview::Show(StepTag tag) {
     if (Active() && tag == current_) {
         return true;  // a click both moves and selects: say once what changed
     }
-    if (!Active()) {
-        onTable_ = lesson_.Shown();
+    if (Active() && own != onOwnTable_) {
+        PaintPicture(Latest());  // the other table as its last search left it
+    }
+    if (!Active() || own != onOwnTable_) {
+        onOwnTable_ = own;
+        onTable_ = Latest();
     }
     current_ = tag;
     PaintPicture(*picture);
@@ -161,13 +172,17 @@ void StepReview::End() {
         return;
     }
     current_ = {};
-    PaintPicture(lesson_.Shown());
+    PaintPicture(Latest());
     emit Changed();
+}
+
+const TablePicture& StepReview::Latest() const {
+    return onOwnTable_ ? lesson_.ShownOnOwnTable() : lesson_.Shown();
 }
 
 void StepReview::PaintPicture(const TablePicture& picture) {
     changes_ = Described(onTable_, picture);
-    Paint(picture, onTable_, table_);
+    Paint(picture, onTable_, onOwnTable_ ? *ownTable_ : table_);
     onTable_ = picture;
 }
 

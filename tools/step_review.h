@@ -26,6 +26,9 @@ public:
     // no search. The lesson keeps the steps and what the searches left on the table.
     StepReview(const Lesson& lesson, SearchDisplay& table, QObject* parent = nullptr);
 
+    // The window of the learner's own table, where the steps of its searches are shown.
+    void SetOwnTable(SearchDisplay* display) { ownTable_ = display; }
+
     [[nodiscard]] bool Active() const { return current_.IsStep(); }
     [[nodiscard]] StepTag Current() const { return current_; }
     [[nodiscard]] bool Playing() const { return timer_.isActive(); }
@@ -54,10 +57,14 @@ signals:
 private:
     void ShowIndex(std::size_t index);
     void PaintPicture(const TablePicture& picture);
+    // What the table reviewed shows when no review is shown.
+    [[nodiscard]] const TablePicture& Latest() const;
 
     const Lesson& lesson_;
     const StepHistory& history_;
     SearchDisplay& table_;
+    SearchDisplay* ownTable_ = nullptr;
+    bool onOwnTable_ = false;  // the step shown is on the learner's table
     StepTag current_;
     TablePicture onTable_;  // what the table shows while a review is shown
     QString changes_;
