@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <memory>
 
+#include "design.h"
 #include "form1.h"
 #include "lesson.h"
 #include "own_keys.h"
@@ -173,6 +175,40 @@ TEST(OwnTableReview, ShowsTheStepOnTheWindowWhoseSearchItWas) {
 
     window.SortTable();  // a new table: the old steps no longer fit it
     EXPECT_FALSE(review.Show({1, 1}));
+}
+
+// At every zoom step, on a 1280×800 screen at scale factor 2 (run so by CTest), the window stays
+// on the screen and its table in view, with nothing over it; what does not fit scrolls.
+TEST(OwnTableZoom, EveryStepKeepsTheTableInView) {
+    OwnTableWindow window([](auto&&...) {}, [] { return true; });
+    window.FitToScreen();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QTableView& table = window.View();
+    for (const int step : design::kZoomSteps) {
+        design::SetZoomPercent(step);
+        design::Rezoom(window);
+        window.FitToScreen();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+            << step << "%";
+        const QRect visible = table.visibleRegion().boundingRect();
+        EXPECT_GE(visible.height(), 3 * table.rowHeight(0)) << step << "%";
+        EXPECT_GE(visible.width(), table.columnWidth(0) * 2) << step << "%";
+        // What of the table is on screen: where the window scrolls, its scroll bars lie over
+        // the part scrolled away, not over this.
+        const QRect tableRect(table.mapTo(&window, visible.topLeft()), visible.size());
+        for (const QWidget* other : window.findChildren<QWidget*>()) {
+            if (!other->isVisible() || other == &table || table.isAncestorOf(other) ||
+                other->isAncestorOf(&table)) {
+                continue;
+            }
+            EXPECT_FALSE(
+                QRect(other->mapTo(&window, QPoint(0, 0)), other->size()).intersects(tableRect))
+                << step << "% " << other->objectName().toStdString();
+        }
+    }
+    design::SetZoomPercent(design::kDesignZoom);
 }
 
 }  // namespace

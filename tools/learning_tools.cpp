@@ -28,8 +28,6 @@ namespace {
 const QString kMenuTitle = QStringLiteral("学習(&L)");
 const QString kPredictionMode = QStringLiteral("予想モード");
 const QString kAutoAdvance = QStringLiteral("自動で進める");
-// The lines of text 自分の表で探索 opens tall enough for.
-constexpr int kOwnTableLines = 36;
 
 // Presses a prompt's OK once the time is up, its text counting the seconds down: 「OK (2)」.
 class Countdown : public QObject {
@@ -201,12 +199,12 @@ void LearningTools::ShowOwnTable() {
                 }
                 lesson_.OwnTableReplaced();
             });
-        // Tall enough for a good part of a long table.
-        ownTable_->resize(ownTable_->sizeHint().expandedTo(
-            QSize(0, ownTable_->fontMetrics().height() * kOwnTableLines)));
         if (review_ != nullptr) {
             review_->SetOwnTable(ownTable_.get());
         }
+    }
+    if (ownTable_->isHidden()) {
+        ownTable_->FitToScreen();
     }
     ownTable_->show();
     ownTable_->raise();
@@ -251,6 +249,7 @@ void LearningTools::FitMainWindow() {
     // The zoom has changed: the table of one's own follows it.
     if (ownTable_ != nullptr) {
         design::Rezoom(*ownTable_);
+        ownTable_->FitToScreen();
     }
 }
 

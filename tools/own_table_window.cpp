@@ -14,9 +14,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "design.h"
 #include "dialog_placement.h"
@@ -30,6 +33,8 @@ namespace quorvane {
 namespace {
 
 constexpr qreal kPoints = 9;  // the main window's controls' size
+// The lines of text the window is tall enough for, where the screen allows.
+constexpr int kTallEnoughLines = 36;
 
 QString Utf8Of(std::string_view text) {
     return FromUtf8(text);
@@ -125,6 +130,7 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
       replaced_(std::move(replaced)),
       table_(OwnTable({"A"})),
       model_(new OwnTableModel(this)),
+      content_(new QWidget),
       txtKeys(new QPlainTextEdit(this)),
       lblSummary(new QLabel(this)),
       lblMessage(new QLabel(this)),
@@ -240,9 +246,19 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     right->addLayout(methods);
     right->addWidget(tblTable, 1);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
+    // The table and its search first, at the top left, so that where a large zoom makes the
+    // window larger than the screen they stay in view and the rest scrolls.
+    auto* layout = new QHBoxLayout(content_);
     layout->addLayout(right, 1);
+    layout->addLayout(left, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrWindow"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     SetTable(table_, {});
     lblMessage->clear();
@@ -251,6 +267,22 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
 
 QString OwnTableWindow::Message() const {
     return lblMessage->text();
+}
+
+void OwnTableWindow::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // What the window frame adds, once the window system has framed it.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize wanted =
+        content_->sizeHint().expandedTo(QSize(0, fontMetrics().height() * kTallEnoughLines));
+    resize(wanted.boundedTo(available.size() - frame));
+    const QSize outside = size() + frame;
+    move(std::clamp(x(), available.left(), available.left() + available.width() - outside.width()),
+         std::clamp(y(), available.top(), available.top() + available.height() - outside.height()));
 }
 
 void OwnTableWindow::Say(const QString& text) {

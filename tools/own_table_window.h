@@ -74,6 +74,9 @@ public:
     // What the window said last: a table made, a refusal, a sort.
     [[nodiscard]] QString Message() const;
     [[nodiscard]] QTableView& View() const { return *tblTable; }
+    // Sizes the window for its contents at the zoom, no larger than the screen, and keeps it
+    // wholly on the screen; where the contents need more, they scroll.
+    void FitToScreen();
 
     // SearchDisplay
     void SetAddressColor(int address, CellColor color) override;
@@ -95,6 +98,7 @@ private:
     std::function<void()> replaced_;
     SearchTable table_;
     OwnTableModel* model_;
+    QWidget* content_;  // everything, in a scroll area
 
     QPlainTextEdit* txtKeys;
     QLabel* lblSummary;
