@@ -64,7 +64,8 @@ CellColor OwnTableModel::Color(int address) const {
 }
 
 void OwnTableModel::SetColor(int address, CellColor color) {
-    if (address < kFirstAddress || address > Rows()) {
+    // A search first whitens every row: a thousand unchanged rows tell the view nothing.
+    if (address < kFirstAddress || address > Rows() || Color(address) == color) {
         return;
     }
     colors_[static_cast<std::size_t>(address - kFirstAddress)] = color;
