@@ -407,7 +407,7 @@ void OwnTableWindow::SearchBy(SearchMethod method) {
 
 void OwnTableWindow::SetAddressColor(int address, CellColor color) {
     model_->SetColor(address, color);
-    if (color != CellColor::White) {
+    if (color == CellColor::Red) {
         // A thousand rows do not fit: the row looked at is brought into view.
         tblTable->scrollTo(model_->index(address - kFirstAddress, 0));
     }
