@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "cell_colors.h"
 #include "cell_label.h"
 #include "design.h"
 #include "dialog_placement.h"
@@ -61,23 +62,6 @@ const QString kLetterHeading = QStringLiteral("格納文字");
 const QString kCounterDescription = QStringLiteral("探索回数");
 // What the buttons tell assistive technology while a search runs or a prompt waits.
 const QString kWaitingDescription = QStringLiteral("メッセージへの応答を待っている間は働きません");
-
-QString ColorName(CellColor color) {
-    switch (color) {
-        case CellColor::Green:
-            return QStringLiteral("（緑）");
-        case CellColor::Red:
-            return QStringLiteral("（赤）");
-        case CellColor::White:
-            break;
-    }
-    return {};
-}
-
-QColor ToQColor(CellColor color) {
-    const Rgb rgb = RgbOf(color);
-    return {rgb.red, rgb.green, rgb.blue};
-}
 
 // The client area: it asks for its designed size, so the window fits it below the menu bar.
 class ClientArea : public QWidget {
@@ -291,7 +275,10 @@ CellLabel& Form1::LetterCell(int address) const {
 void Form1::SetAddressColor(int address, CellColor color) {
     CellLabel& cell = AddressCell(address);
     cell.SetBackColor(ToQColor(color));
-    cell.setAccessibleDescription(kAddressHeading + ColorName(color));
+    // 「アドレス（赤）」: white, the table's own colour, goes unsaid.
+    cell.setAccessibleDescription(color == CellColor::White
+                                      ? kAddressHeading
+                                      : kAddressHeading + u'（' + ColorWord(color) + u'）');
 }
 
 std::string Form1::GetLetter(int address) const {
