@@ -5,8 +5,8 @@
 
 #include "cell_cues.h"
 #include "design.h"
-#include "learning_tools.h"
 #include "prediction_texts.h"
+#include "table_on_screen.h"
 
 namespace quorvane {
 namespace {

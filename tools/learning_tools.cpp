@@ -14,6 +14,7 @@
 
 #include "comparison_view.h"
 #include "design.h"
+#include "dialog_placement.h"
 #include "learning_panel.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
@@ -205,7 +206,8 @@ void LearningTools::SetPredictionMode(bool on) {
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
     PredictionDialog dialog(FromUtf8(question), first);
-    table_.KeepClearOfTable(dialog);  // like the prompts: the learner may click the table meanwhile
+    // Like the prompts: the learner may click the table meanwhile.
+    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(), [this] { return KeepInView(); });
     question_ = &dialog;
     return dialog.Wait();
 }

@@ -25,6 +25,7 @@
 #include "search_record.h"
 #include "step_history.h"
 #include "step_review.h"
+#include "table_on_screen.h"
 
 class QAction;
 class QMainWindow;
@@ -38,25 +39,6 @@ namespace quorvane {
 class LearningPanel;
 class PredictionDialog;
 class SearchDisplay;
-
-// What a tool needs of the main window's storage table.
-class TableOnScreen {
-public:
-    virtual ~TableOnScreen() = default;
-
-    // Keeps a dialog of the main window clear of the table each time it is shown.
-    virtual void KeepClearOfTable(QWidget& dialog) const = 0;
-    // The widget the table's cells are laid out in.
-    [[nodiscard]] virtual QWidget& TableArea() const = 0;
-    // The free space right of a row's letter cell, clear of every control, in TableArea's
-    // coordinates: where words beside the row may go.
-    [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
-
-protected:
-    TableOnScreen() = default;
-    TableOnScreen(const TableOnScreen&) = default;
-    TableOnScreen& operator=(const TableOnScreen&) = default;
-};
 
 // Not a QObject: what it owns on the Qt side (its menu and windows) belongs to the main window.
 class LearningTools : private PredictionAsker {

@@ -313,7 +313,7 @@ void Form1::Prompt(std::string_view text) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
     box.setWindowModality(Qt::ApplicationModal);
-    KeepClearOfTable(box);
+    KeepClearOf(box, TableArea(), TableRect(), [this] { return tools_.KeepInView(); });
     KeepInView(box);
     tools_.PacePrompt(box);
     box.exec();
@@ -321,15 +321,6 @@ void Form1::Prompt(std::string_view text) {
 
 SearchObserver* Form1::Observer() {
     return tools_.Observer();
-}
-
-void Form1::KeepClearOfTable(QWidget& dialog) const {
-    // Both columns, headings included.
-    const QRect table = Label5->geometry()
-                            .united(Label6->geometry())
-                            .united(Label1.back()->geometry())
-                            .united(Label2.back()->geometry());
-    KeepClearOf(dialog, *Label5->parentWidget(), table, [this] { return tools_.KeepInView(); });
 }
 
 void Form1::SetZoom(int percent) {
@@ -387,6 +378,14 @@ bool Form1::Admit() {
 
 QWidget& Form1::TableArea() const {
     return *Label5->parentWidget();
+}
+
+QRect Form1::TableRect() const {
+    // Both columns, headings included.
+    return Label5->geometry()
+        .united(Label6->geometry())
+        .united(Label1.back()->geometry())
+        .united(Label2.back()->geometry());
 }
 
 QRect Form1::BesideRow(int address) const {

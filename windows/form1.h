@@ -79,10 +79,8 @@ private:
     [[nodiscard]] CellLabel& LetterCell(int address) const;
 
     // TableOnScreen
-    // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
-    // it, each time it is shown. Call before its first exec().
-    void KeepClearOfTable(QWidget& dialog) const override;
     [[nodiscard]] QWidget& TableArea() const override;
+    [[nodiscard]] QRect TableRect() const override;
     [[nodiscard]] QRect BesideRow(int address) const override;
 
     // In the order they appear on screen.
