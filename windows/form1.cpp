@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -21,6 +20,7 @@
 #include "frm_about.h"
 #include "key_edit.h"
 #include "main_menu.h"
+#include "prompt.h"
 #include "view_menu.h"
 
 namespace quorvane {
@@ -298,25 +298,9 @@ std::string Form1::GetSearchKey() const {
 }
 
 void Form1::Prompt(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
-                    AnswerableDialogParent(*this), AnswerableDialogFlags());
-    box.setTextFormat(Qt::PlainText);
-    // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
-    // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
-    // prompt shows the first one's icon instead, cached once.
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
-    if (okIcon_.isNull()) {
-        okIcon_ = ok->icon();
-    } else {
-        ok->setIcon(okIcon_);
-    }
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
-    box.setWindowModality(Qt::ApplicationModal);
-    KeepClearOf(box, TableArea(), TableRect(), [this] { return tools_.KeepInView(); });
-    KeepInView(box);
-    tools_.PacePrompt(box);
-    box.exec();
+    ShowPrompt(FromUtf8(text),
+               {*this, TableArea(), TableRect(), [this] { return tools_.KeepInView(); }},
+               [this](QMessageBox& box) { tools_.PacePrompt(box); });
 }
 
 SearchObserver* Form1::Observer() {

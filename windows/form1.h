@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -105,8 +104,6 @@ private:
     QPointer<frmAbout> about_;
 
     LearningTools tools_{*this, *this, *this, [this] { return Idle(); }};
-
-    QIcon okIcon_;  // the prompts' OK button icon, made once
 
     // For each button, the presses the rule refused whose clicks have not come yet.
     QHash<const QObject*, int> refusedPresses_;
