@@ -7,9 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <algorithm>
 
 #include "cell_colors.h"
 #include "cell_label.h"
@@ -161,7 +158,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
     menu->addMenu(tools_.Menu());
-    viewMenu_ = new ViewMenu([this](int percent) { SetZoom(percent); }, this);
+    viewMenu_ = new ViewMenu(*this, [this] { tools_.FitMainWindow(); });
     menu->addMenu(viewMenu_);
 
     auto* client = new ClientArea(this);
@@ -228,7 +225,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
         }
     }
     resize(sizeHint());
-    FitZoomToScreen();
+    viewMenu_->FitZoomToScreen();
 }
 
 void Form1::Form_Load() {
@@ -305,35 +302,6 @@ void Form1::Prompt(std::string_view text) {
 
 SearchObserver* Form1::Observer() {
     return tools_.Observer();
-}
-
-void Form1::SetZoom(int percent) {
-    if (percent == design::ZoomPercent()) {
-        return;
-    }
-    design::SetZoomPercent(percent);
-    design::Rezoom(*this);
-    tools_.FitMainWindow();
-    viewMenu_->ShowZoom();
-}
-
-void Form1::FitZoomToScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QSize room = screen->availableGeometry().size();
-    // What the window manager adds: a title bar, as the style draws one, and a thin frame.
-    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
-                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const auto fits = [&] {
-        const QSize size = sizeHint();
-        return size.width() + frame <= room.width() && size.height() + frame <= room.height();
-    };
-    for (auto step = std::ranges::find(design::kZoomSteps, design::kDesignZoom);
-         !fits() && step != design::kZoomSteps.begin();) {
-        SetZoom(*--step);
-    }
 }
 
 bool Form1::Idle() const {

@@ -69,10 +69,6 @@ private:
     void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
-    // Places and sizes everything again at a zoom step; the window fits what it holds.
-    void SetZoom(int percent);
-    // Where the screen is too small for the window at 100 %, the largest step that fits.
-    void FitZoomToScreen();
 
     [[nodiscard]] CellLabel& AddressCell(int address) const;
     [[nodiscard]] CellLabel& LetterCell(int address) const;
