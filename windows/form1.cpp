@@ -10,6 +10,7 @@
 
 #include "cell_colors.h"
 #include "cell_label.h"
+#include "controls.h"
 #include "design.h"
 #include "dialog_placement.h"
 #include "form2.h"
@@ -66,32 +67,6 @@ public:
     using QWidget::QWidget;
     [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kClientArea); }
 };
-
-QLabel* MakeLabel(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    design::Place(*label, rect);
-    return label;
-}
-
-// Control-array elements are named after their array and index: "Label1_5".
-QString CellName(const char* array, int address) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(address);
-}
-
-CellLabel* MakeCell(const QString& name, const QString& text, TwipRect rect, QWidget* parent) {
-    auto* cell = new CellLabel(text, parent);
-    cell->setObjectName(name);
-    design::Place(*cell, rect);
-    return cell;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
-    QPushButton* button = design::MakeButton(name, text, parent);
-    design::Place(*button, rect);
-    return button;
-}
 
 // Opens a secondary window, or brings it to the front if it is open already.
 template <typename Window>
@@ -170,16 +145,20 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Label5 = MakeCell(QStringLiteral("Label5"), kAddressHeading, kLabel5, client);
+    using controls::AddButton;
+    using controls::AddCell;
+    using controls::AddPlainLabel;
+    using controls::ElementName;
+    Label5 = AddCell(*client, QStringLiteral("Label5"), kAddressHeading, kLabel5);
     design::SetGothic(*Label5, kHeadingPoints);
-    Label6 = MakeCell(QStringLiteral("Label6"), kLetterHeading, kLabel6, client);
+    Label6 = AddCell(*client, QStringLiteral("Label6"), kLetterHeading, kLabel6);
     design::SetGothic(*Label6, kHeadingPoints);
     Label7 =
-        MakeCell(QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7, client);
+        AddCell(*client, QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7);
 
-    Label1[0] = MakeCell(CellName("Label1", kFirstAddress), QString(), kLabel1, client);
+    Label1[0] = AddCell(*client, ElementName("Label1", kFirstAddress), QString(), kLabel1);
     Label1[0]->setAccessibleDescription(kAddressHeading);
-    Label2[0] = MakeCell(CellName("Label2", kFirstAddress), QString(), kLabel2, client);
+    Label2[0] = AddCell(*client, ElementName("Label2", kFirstAddress), QString(), kLabel2);
     Label2[0]->setAccessibleDescription(kLetterHeading);
 
     Text1 = new KeyEdit(client);
@@ -189,18 +168,18 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Text1->SetWindowShortcuts(menu->Shortcuts());
     Label7->setBuddy(Text1);  // the box is named after its heading
 
-    Label3 = MakeLabel("Label3", QString(), kLabel3, client);
+    Label3 = AddPlainLabel(*client, "Label3", QString(), kLabel3);
     design::SetGothic(*Label3, kCounterPoints);
     Label3->setAccessibleDescription(kCounterDescription);
-    Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
+    Label4 = AddPlainLabel(*client, "Label4", QStringLiteral("回"), kLabel4);
     design::SetGothic(*Label4, kCounterPoints);
 
     Command1 =
-        MakeButton("Command1", FromUtf8(MethodName(SearchMethod::Linear)), kCommand1, client);
+        AddButton(*client, "Command1", FromUtf8(MethodName(SearchMethod::Linear)), kCommand1);
     Command2 =
-        MakeButton("Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2, client);
-    Command3 = MakeButton("Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3, client);
-    Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
+        AddButton(*client, "Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2);
+    Command3 = AddButton(*client, "Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3);
+    Command4 = AddButton(*client, "Command4", QStringLiteral("終了"), kCommand4);
     design::SetGothic(*Command4, kExitPoints);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -245,17 +224,9 @@ void Form1::FillStorageTable() {
             const bool isAddress = cells == &Label1;
             CellLabel*& cell = (*cells)[address - kFirstAddress];
             if (address > kFirstAddress) {
-                // A copy of the cell above, placed right below it.
-                const CellLabel& above = *(*cells)[address - kFirstAddress - 1];
-                cell = new CellLabel(QString(), above.parentWidget());
-                cell->hide();
-                cell->setObjectName(CellName(isAddress ? "Label1" : "Label2", address));
-                cell->setAlignment(above.alignment());
-                cell->setAccessibleDescription(above.accessibleDescription());
-                design::TwipRect rect = *design::PlacedAt(above);
-                rect.top += rect.height;
-                design::Place(*cell, rect);
-                cell->show();
+                cell = controls::AddCellBelow(
+                    *(*cells)[address - kFirstAddress - 1],
+                    controls::ElementName(isAddress ? "Label1" : "Label2", address));
             }
             cell->setText(FromUtf8(isAddress ? AddressText(address) : InitialLetter(address)));
         }
