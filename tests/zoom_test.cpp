@@ -14,18 +14,14 @@
 
 #include "design.h"
 #include "form1.h"
+#include "form1_fixture.h"
 
 namespace quorvane {
 namespace {
 
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
+    ZoomTest() : Form1Fixture(Until::Active) {}
     void TearDown() override {
         // The zoom is the program's, not the window's: the next test starts at the design.
         form_->findChild<QAction*>(QStringLiteral("sub4_3"))->trigger();
@@ -45,8 +41,6 @@ protected:
         }
         return controls;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 TEST_F(ZoomTest, EveryControlFollowsAndCtrl0GivesTheDesignBack) {
