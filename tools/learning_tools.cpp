@@ -18,8 +18,8 @@
 #include "learning_panel.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
-#include "prompt.h"
 #include "procedure_view.h"
+#include "prompt.h"
 #include "record_view.h"
 #include "search_display.h"
 
