@@ -26,11 +26,11 @@
 
 #include "application.h"
 #include "form1.h"
+#include "lesson.h"
 #include "probe.h"
 #include "probe_counts.h"
 #include "search_methods.h"
-#include "search_record.h"
-#include "step_history.h"
+#include "search_table.h"
 
 namespace {
 
@@ -48,26 +48,20 @@ std::size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// A table with nothing on screen, as the step history sees it through the recorder.
+// A table with nothing on screen: the lesson walks its steps on it.
 class SilentDisplay : public quorvane::SearchDisplay {
 public:
     explicit SilentDisplay(std::string key) : key_(std::move(key)) {}
     void SetAddressColor(int /*address*/, quorvane::CellColor /*color*/) override {}
     [[nodiscard]] std::string GetLetter(int address) const override {
-        return table_.Letter(address);
+        return quorvane::SearchTable::Letters().Key(address);
     }
-    void SetLetter(int address, std::string_view letter) override {
-        table_.SetLetter(address, std::string(letter));
-    }
+    void SetLetter(int /*address*/, std::string_view /*letter*/) override {}
     void SetProbeCount(std::string_view /*count*/) override {}
     [[nodiscard]] std::string GetSearchKey() const override { return key_; }
     void Prompt(std::string_view /*text*/) override {}
-    [[nodiscard]] quorvane::SearchObserver* Observer() override { return &observers; }
-
-    quorvane::ObserverList observers;
 
 private:
-    quorvane::StorageTable table_;
     std::string key_;
 };
 
@@ -75,14 +69,14 @@ private:
 void PrintStepBytes() {
     for (const quorvane::SearchMethod method : quorvane::kSearchMethods) {
         for (const std::string& key : quorvane::ComparedKeys()) {
-            quorvane::StepHistory history;
+            quorvane::Lesson lesson;
             SilentDisplay display(key);
-            display.observers.Add(history);
-            quorvane::StepRecorder recorder(display, history);
-            const std::size_t before = history.Bytes();
-            quorvane::SearchOf(method)(recorder);
+            const std::size_t before = lesson.History().Bytes();
+            lesson.Start(method, key);
+            while (lesson.Advance(display)) {
+            }
             std::printf("step_bytes %d %s %zu\n", static_cast<int>(method), key.c_str(),
-                        history.Bytes() - before);
+                        lesson.History().Bytes() - before);
         }
     }
 }

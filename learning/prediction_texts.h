@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "predictor.h"
 #include "search_observer.h"
 
 namespace quorvane::prediction_texts {

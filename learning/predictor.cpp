@@ -8,6 +8,8 @@ namespace quorvane {
 
 void Predictor::SearchStarted(SearchMethod /*method*/, std::string_view key) {
     key_ = key;
+    question_.reset();
+    telling_.reset();
     pending_.reset();
     arithmetic_.reset();
     asked_ = 0;
@@ -17,11 +19,13 @@ void Predictor::SearchStarted(SearchMethod /*method*/, std::string_view key) {
 void Predictor::PredictionDue(const PredictionPoint& point) {
     ++asked_;
     point_ = point;
-    pending_ = PredictionOutcome{
-        point.method, point.probe,
-        asker_.Ask(prediction_texts::Question(point.method, key_, point.code), point.range.low), 0};
-    if (point.answer) {
-        pending_->answer = *point.answer;
+    question_ = {prediction_texts::Question(point.method, key_, point.code), point.range.low};
+}
+
+void Predictor::Answer(std::optional<int> address) {
+    pending_ = PredictionOutcome{point_.method, point_.probe, address, 0};
+    if (point_.answer) {
+        pending_->answer = *point_.answer;
         Judge(*pending_);
     }
 }
@@ -51,8 +55,8 @@ void Predictor::ScanStopped(int address) {
 
 void Predictor::SearchFinished() {
     if (asked_ > 0) {
-        outcomes_.Scored({asked_, right_});
-        asker_.Tell(prediction_texts::Score(asked_, right_));
+        keeper_.Scored({asked_, right_});
+        telling_ = prediction_texts::Score(asked_, right_);
     }
     pending_.reset();
     asked_ = 0;
@@ -61,12 +65,12 @@ void Predictor::SearchFinished() {
 
 void Predictor::Judge(const PredictionOutcome& outcome) {
     right_ += outcome.Right() ? 1 : 0;
-    outcomes_.Predicted(outcome);
+    keeper_.Predicted(outcome);
 }
 
 void Predictor::GiveFeedback(std::string_view explanation) {
     const PredictionOutcome outcome = *std::exchange(pending_, std::nullopt);
-    asker_.Tell(prediction_texts::Feedback(outcome, explanation));
+    telling_ = prediction_texts::Feedback(outcome, explanation);
 }
 
 }  // namespace quorvane

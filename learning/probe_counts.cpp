@@ -1,48 +1,16 @@
 #include "probe_counts.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "search_display.h"
 #include "storage_table.h"
 
 namespace quorvane {
 namespace {
 
-// A display nobody sees: a fresh table, the given key, prompts that return at once and no
-// observer, so a search run on it changes nothing elsewhere.
-class SilentDisplay final : public SearchDisplay {
-public:
-    explicit SilentDisplay(std::string_view key) : key_(key) {}
-
-    void SetAddressColor(int address, CellColor color) override { table_.SetColor(address, color); }
-    [[nodiscard]] std::string GetLetter(int address) const override {
-        return table_.Letter(address);
-    }
-    void SetLetter(int address, std::string_view letter) override {
-        table_.SetLetter(address, std::string(letter));
-    }
-    void SetProbeCount(std::string_view count) override { count_ = count; }
-    [[nodiscard]] std::string GetSearchKey() const override { return key_; }
-    void Prompt(std::string_view /*text*/) override {}
-
-    // The counter's value; 0 while it is empty.
-    [[nodiscard]] int ProbeCount() const {
-        int count = 0;
-        std::from_chars(count_.data(), count_.data() + count_.size(), count);
-        return count;
-    }
-
-private:
-    StorageTable table_;
-    std::string key_;
-    std::string count_;
-};
-
 bool IsStored(std::string_view key) {
-    const StorageTable table;
-    for (int address = kFirstAddress; address <= kLastDataAddress; ++address) {
-        if (table.Letter(address) == key) {
+    const SearchTable& table = SearchTable::Letters();
+    for (int address = kFirstAddress; address <= table.Size(); ++address) {
+        if (table.Key(address) == key) {
             return true;
         }
     }
@@ -52,9 +20,7 @@ bool IsStored(std::string_view key) {
 }  // namespace
 
 int CountProbes(SearchMethod method, std::string_view key) {
-    SilentDisplay display(key);
-    SearchOf(method)(display);
-    return display.ProbeCount();
+    return CountProbes(method, SearchTable::Letters(), key);
 }
 
 std::vector<std::string> ComparedKeys() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// How many probes each search makes for each key, measured by running the searches themselves
-// on a silent display: a fresh table, no pauses, nobody listening. The comparison window shows
+// How many probes each search makes for each key of the main window's table, measured by
+// running the searches themselves with no display and nobody listening. The comparison window shows
 // these figures; nothing of the runs reaches the main window.
 
 #include <array>
@@ -14,7 +14,8 @@
 
 namespace quorvane {
 
-// The probes one search makes for one key: the probe counter's last value.
+// The probes one search of the main window's table makes for one key: the probe counter's last
+// value.
 int CountProbes(SearchMethod method, std::string_view key);
 
 struct KeyProbes {

@@ -119,10 +119,6 @@ void ProcedureTracker::PredictionDue(const PredictionPoint& /*point*/) {
     Next([](ProcedureState&) {});
 }
 
-void ProcedureTracker::Predicted(const PredictionOutcome& /*outcome*/) {
-    Next([](ProcedureState&) {});
-}
-
 void ProcedureTracker::HashComputed(const HashArithmetic& arithmetic) {
     Next([&](ProcedureState& s) {
         s.step = ProcedureStep::HashComputed;

@@ -75,7 +75,6 @@ public:
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void PredictionDue(const PredictionPoint& point) override;
-    void Predicted(const PredictionOutcome& outcome) override;
     void HashComputed(const HashArithmetic& arithmetic) override;
     void NoAddressFound(NoAddress reason) override;
     void Probed(const Probe& probe) override;

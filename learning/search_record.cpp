@@ -230,7 +230,7 @@ std::string CsvRow(const std::vector<std::string>& fields) {
 }  // namespace
 
 void SearchRecord::Add(RecordLine::Kind kind, std::string text, int step) {
-    lines_.push_back({kind, std::move(text), {started_, step}});
+    lines_.push_back({kind, std::move(text), {count_.Current(), step}});
     if (changed_) {
         changed_();
     }
@@ -293,7 +293,6 @@ void SearchRecord::Clear() {
 void SearchRecord::SearchStarted(SearchMethod method, std::string_view key) {
     searches_.push_back({method, std::string(key), {}, {}, {}, {}, {}, {}});
     open_ = true;
-    ++started_;
     Add(RecordLine::Kind::Heading, Heading(method, key));
     if (method == SearchMethod::Linear) {
         Add(RecordLine::Kind::Step, SentinelSet(key));

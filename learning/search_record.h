@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "predictor.h"
 #include "search_observer.h"
 #include "step_tag.h"
 
@@ -36,8 +37,11 @@ struct RecordLine {
     friend bool operator==(const RecordLine&, const RecordLine&) = default;
 };
 
-class SearchRecord final : public SearchObserver {
+class SearchRecord final : public SearchObserver, public PredictionKeeper {
 public:
+    // Searches are numbered by `count`, which the lesson moves on before each search starts.
+    explicit SearchRecord(const SearchCount& count) : count_(count) {}
+
     // Called after every change: a line added, or the record cleared.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -56,13 +60,15 @@ public:
     void Clear();
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
-    void Predicted(const PredictionOutcome& outcome) override;
-    void Scored(const PredictionScore& score) override;
     void HashComputed(const HashArithmetic& arithmetic) override;
     void NoAddressFound(NoAddress reason) override;
     void Probed(const Probe& probe) override;
     void ResultReached(std::string_view text) override;
     void SearchFinished() override;
+
+    // PredictionKeeper
+    void Predicted(const PredictionOutcome& outcome) override;
+    void Scored(const PredictionScore& score) override;
 
 private:
     struct Row {
@@ -91,7 +97,7 @@ private:
     std::vector<Search> searches_;
     PredictionScore total_;
     bool open_ = false;
-    int started_ = 0;  // searches told since start-up; a clear does not reset it
+    const SearchCount& count_;
     std::function<void()> changed_;
 };
 

@@ -109,8 +109,7 @@ void StepHistory::Prompting(const TablePicture& picture) {
 }
 
 void StepHistory::SearchStarted(SearchMethod method, std::string_view key) {
-    ++started_;
-    searches_.push_back({started_, method, std::string(key), 0, false, {}});
+    searches_.push_back({count_.Current(), method, std::string(key), 0, false, {}});
     due_.reset();
 }
 
@@ -133,37 +132,6 @@ void StepHistory::SearchFinished() {
         search->steps.shrink_to_fit();
     }
     due_.reset();
-}
-
-void StepRecorder::SetAddressColor(int address, CellColor color) {
-    if (IsAddress(address)) {
-        shown_.colors.at(address - kFirstAddress) = color;
-    }
-    display_.SetAddressColor(address, color);
-}
-
-std::string StepRecorder::GetLetter(int address) const {
-    return display_.GetLetter(address);
-}
-
-void StepRecorder::SetLetter(int address, std::string_view letter) {
-    display_.SetLetter(address, letter);
-}
-
-void StepRecorder::SetProbeCount(std::string_view count) {
-    shown_.counter = count;
-    display_.SetProbeCount(count);
-}
-
-std::string StepRecorder::GetSearchKey() const {
-    return display_.GetSearchKey();
-}
-
-void StepRecorder::Prompt(std::string_view text) {
-    prompting_ = history_.Due();
-    history_.Prompting(shown_);
-    display_.Prompt(text);
-    prompting_.reset();
 }
 
 }  // namespace quorvane

@@ -2,9 +2,8 @@
 
 // The steps of the searches as the learner saw them, to go back over later.
 //
-// StepRecorder stands in front of the main window's display: every call a search makes goes
-// through it to the window, so it knows what the table shows (the colour of each address cell
-// and the probe counter) without asking the window. At each prompt of a search it hands that
+// The lesson knows what the table shows (the colour of each address cell and the probe
+// counter) from the calls of the steps it walks. At each prompt of a search it hands that
 // picture to StepHistory, which files it under the search and the probe the prompt shows. The
 // history learns which probe that is from the searches' own events, numbered as the record
 // numbers its lines (StepTag), so a record line and its step come from the same event.
@@ -40,6 +39,9 @@ void Paint(const TablePicture& picture, const TablePicture& shown, SearchDisplay
 
 class StepHistory final : public SearchObserver {
 public:
+    // Searches are numbered by `count`, which the lesson moves on before each search starts.
+    explicit StepHistory(const SearchCount& count) : count_(count) {}
+
     // One prompt's picture, packed: two bits per address cell.
     struct Step {
         std::uint64_t colors = 0;
@@ -81,35 +83,8 @@ private:
     Search* Open();
 
     std::vector<Search> searches_;
-    int started_ = 0;
+    const SearchCount& count_;
     std::optional<int> due_;  // the probe (or kResultStep) the next prompt shows
-};
-
-// A display in front of another: passes every call on, keeps the picture the searches drew,
-// and files each step prompt's picture in the history.
-class StepRecorder final : public SearchDisplay {
-public:
-    StepRecorder(SearchDisplay& display, StepHistory& history)
-        : display_(display), history_(history) {}
-
-    // The table as the searches left it.
-    [[nodiscard]] const TablePicture& Shown() const { return shown_; }
-    // The step whose prompt is on screen now, if a step prompt is.
-    [[nodiscard]] std::optional<StepTag> Prompting() const { return prompting_; }
-
-    void SetAddressColor(int address, CellColor color) override;
-    [[nodiscard]] std::string GetLetter(int address) const override;
-    void SetLetter(int address, std::string_view letter) override;
-    void SetProbeCount(std::string_view count) override;
-    [[nodiscard]] std::string GetSearchKey() const override;
-    void Prompt(std::string_view text) override;
-    [[nodiscard]] SearchObserver* Observer() override { return display_.Observer(); }
-
-private:
-    SearchDisplay& display_;
-    StepHistory& history_;
-    TablePicture shown_;
-    std::optional<StepTag> prompting_;
 };
 
 }  // namespace quorvane

@@ -5,6 +5,18 @@
 
 namespace quorvane {
 
+// How many searches have started since start-up, which is also the number of the one running
+// or last run. The lesson counts; whoever numbers searches reads the same count, so that a
+// record line and a stored step of the same search carry the same number.
+class SearchCount {
+public:
+    [[nodiscard]] int Current() const { return started_; }
+    void Next() { ++started_; }
+
+private:
+    int started_ = 0;
+};
+
 // Which search (counted from 1 since start-up, as the record counts them) and which of its
 // prompts: a probe's number, kResultStep for the result, kNoStep for none.
 struct StepTag {

@@ -8,16 +8,24 @@ namespace quorvane {
 
 class SearchDisplay;
 
-// The hash function's figures: ((code + kHashOffset) mod kHashModulus) + 1.
+// The main window's hash function: ((code + 13) mod 26) + 1.
 inline constexpr int kHashOffset = 13;
 inline constexpr int kHashModulus = 26;
 // The probe counter the hash search shows from its start: it looks at one address at most.
 inline constexpr int kHashProbeCount = 1;
 
-// ((code + 13) mod 26) + 1, step by step, the remainder taking the sign of the dividend: 1 to 26
-// for any single-byte code, the letter's own address for "A" to "Z", -24 to 1 for double-byte
-// codes. The sum is formed in int, so the 16-bit corners cannot overflow.
-HashArithmetic HashOf(std::int16_t code);
+// A hash function's figures: ((code + offset) mod modulus) + 1.
+struct HashFunction {
+    int offset = kHashOffset;
+    int modulus = kHashModulus;
+    friend constexpr bool operator==(HashFunction, HashFunction) = default;
+};
+
+// ((code + offset) mod modulus) + 1, step by step, the remainder taking the sign of the
+// dividend: for the main window's function 1 to 26 for any single-byte code, the letter's own
+// address for "A" to "Z", -24 to 1 for double-byte codes. The sum is formed in int, so the
+// 16-bit corners cannot overflow.
+HashArithmetic HashOf(std::int16_t code, HashFunction function = {});
 std::int16_t HashAddress(std::int16_t code);
 
 // Hash-table lookup: the key's address is computed from its code and only that row is looked at.

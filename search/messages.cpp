@@ -18,4 +18,20 @@ std::string HashFound(int address) {
     return Decimal(address).append(kHashFoundAt);
 }
 
+std::string Message::Text() const {
+    switch (kind) {
+        case Kind::HashValue:
+            return HashValue(address);
+        case Kind::Found:
+            return Found(address, probes);
+        case Kind::HashFound:
+            return HashFound(address);
+        case Kind::NotFound:
+            return std::string(kNotFound);
+        case Kind::StepPause:
+            break;
+    }
+    return std::string(kStepPause);
+}
+
 }  // namespace quorvane::messages

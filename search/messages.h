@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,16 @@ std::string Found(int address, int probes);
 std::string HashValue(int hash);
 // 「7 番目に存在」
 std::string HashFound(int address);
+
+// A prompt a search shows, kept as its figures until someone needs its words: a search that
+// only counts never writes them.
+struct Message {
+    enum class Kind : std::uint8_t { StepPause, HashValue, Found, HashFound, NotFound };
+    Kind kind = Kind::StepPause;
+    int address = 0;
+    int probes = 0;
+
+    [[nodiscard]] std::string Text() const;
+};
 
 }  // namespace quorvane::messages

@@ -15,14 +15,14 @@
 // returns and the search takes its next step. Tests implement the same interface with a
 // recorder that logs every call.
 //
-// Besides, a search tells its observer, if the display has one, what each step did and why
-// (search_observer.h); the learning tools listen there.
+// Besides, a search tells the listener it is given, if any, what each step did and why
+// (search_observer.h). The learning tools run a search to its end first, on a display of their
+// own that keeps every call and event as a list of steps (search_steps.h), and then walk that
+// list on the main window: the same calls in the same order, each prompt waiting for OK.
 //
 // Text crosses the interface as UTF-8. Letters and keys compare by character code, which for
 // UTF-8 is plain byte order.
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,43 +42,11 @@ public:
     [[nodiscard]] virtual std::string GetSearchKey() const = 0;
     // Returns when the learner has dismissed the message.
     virtual void Prompt(std::string_view text) = 0;
-    // Who listens to the searches run on this display; none by default.
-    [[nodiscard]] virtual SearchObserver* Observer() { return nullptr; }
 
 protected:
     SearchDisplay() = default;
     SearchDisplay(const SearchDisplay&) = default;
     SearchDisplay& operator=(const SearchDisplay&) = default;
-};
-
-// One search's telling, in one place: it reads the key once and tells the start, reports each
-// probe with its letter read ahead, tells the result before its prompt and the end after it.
-// Where the display has no observer it reads nothing ahead and tells nothing, so the search
-// makes exactly the display calls it makes alone.
-class SearchReport {
-public:
-    // Reads the key and tells that the search started.
-    SearchReport(SearchDisplay& display, SearchMethod method);
-
-    [[nodiscard]] const std::string& Key() const { return key_; }
-    // For the events only one search tells; null where nobody listens.
-    [[nodiscard]] SearchObserver* Observer() const { return observer_; }
-
-    // An address is looked at; told before its pause. For the binary search, `range` is the
-    // range the probe halves and `narrow` what remains of it after a comparison. Returns how the
-    // letter compared with the key, as told; empty where nobody listens.
-    std::optional<Comparison> Probed(int number, int address, AddressRange range = {},
-                                     const std::function<AddressRange(Comparison)>& narrow = {});
-    // Tells the result, then shows it.
-    void ShowResult(std::string_view text);
-    // Tells that the search is over.
-    void Finished();
-
-private:
-    SearchDisplay& display_;
-    SearchMethod method_;
-    std::string key_;
-    SearchObserver* observer_;
 };
 
 // Whitens address cells 1 to 26 in ascending order; the sentinel row keeps its colour.

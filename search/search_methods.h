@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "search_observer.h"
+#include "search_table.h"
 
 namespace quorvane {
 
@@ -34,8 +35,16 @@ constexpr std::string_view MethodName(SearchMethod method) {
     return "線形探索法";
 }
 
-// The search a method's button runs.
+// The search a method's button runs, on the main window's table with nobody listening.
 using Search = void (*)(SearchDisplay&);
 Search SearchOf(SearchMethod method);
+
+// A search of `table` on `display`, telling `listener`, if any, what each step did and why.
+void RunSearch(SearchMethod method, SearchDisplay& display, SearchObserver* listener = nullptr,
+               const SearchTable& table = SearchTable::Letters());
+
+// The probes a search of `table` for `key` makes (the probe counter's last value), counted with
+// no display and nobody listening.
+int CountProbes(SearchMethod method, const SearchTable& table, std::string_view key);
 
 }  // namespace quorvane

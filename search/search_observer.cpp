@@ -22,12 +22,6 @@ void ObserverList::SearchStarted(SearchMethod method, std::string_view key) {
 void ObserverList::PredictionDue(const PredictionPoint& point) {
     TellAll([&](SearchObserver& o) { o.PredictionDue(point); });
 }
-void ObserverList::Predicted(const PredictionOutcome& outcome) {
-    TellAll([&](SearchObserver& o) { o.Predicted(outcome); });
-}
-void ObserverList::Scored(const PredictionScore& score) {
-    TellAll([&](SearchObserver& o) { o.Scored(score); });
-}
 void ObserverList::HashComputed(const HashArithmetic& arithmetic) {
     TellAll([&](SearchObserver& o) { o.HashComputed(arithmetic); });
 }

@@ -74,21 +74,6 @@ struct PredictionPoint {
     std::optional<std::int16_t> code;
 };
 
-// A search's predictions, counted. Told by the prediction mode once the search is over.
-struct PredictionScore {
-    int asked = 0;
-    int right = 0;
-};
-
-// A prediction and how it turned out. Told by the prediction mode, not by a search.
-struct PredictionOutcome {
-    SearchMethod method = SearchMethod::Linear;
-    int probe = 0;
-    std::optional<int> predicted;  // empty when the learner skipped the question
-    int answer = 0;
-    [[nodiscard]] bool Right() const { return predicted == answer; }
-};
-
 class SearchObserver {
 public:
     virtual ~SearchObserver() = default;
@@ -97,10 +82,6 @@ public:
     virtual void SearchStarted(SearchMethod /*method*/, std::string_view /*key*/) {}
     // The learner may predict now; a listener may pause here to ask.
     virtual void PredictionDue(const PredictionPoint& /*point*/) {}
-    // A prediction was judged.
-    virtual void Predicted(const PredictionOutcome& /*outcome*/) {}
-    // The predictions of the search just finished were counted; told after SearchFinished.
-    virtual void Scored(const PredictionScore& /*score*/) {}
     // The hash search computed an address from the key's code.
     virtual void HashComputed(const HashArithmetic& /*arithmetic*/) {}
     // The hash search has no address to look at.
@@ -130,8 +111,6 @@ public:
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void PredictionDue(const PredictionPoint& point) override;
-    void Predicted(const PredictionOutcome& outcome) override;
-    void Scored(const PredictionScore& score) override;
     void HashComputed(const HashArithmetic& arithmetic) override;
     void NoAddressFound(NoAddress reason) override;
     void Probed(const Probe& probe) override;

@@ -9,6 +9,7 @@
 
 #include "binary_search.h"
 #include "hash_search.h"
+#include "lesson_walk.h"
 #include "linear_search.h"
 #include "recording_display.h"
 #include "search_record.h"
@@ -69,14 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& search :
          {quorvane::LinearSearch, quorvane::BinarySearch, quorvane::HashSearch}) {
         quorvane::testing::RecordingDisplay display(key);
-        // The record listens to the hash search, whose lines turn most on the key's bytes (its
-        // code, its first character, how it is shown); the other searches' lines add only cost.
-        quorvane::SearchRecord record;
+        // The lesson (the record among its tools) follows the hash search, whose lines turn most
+        // on the key's bytes (its code, its first character, how it is shown); the other
+        // searches' lines add only cost.
+        quorvane::Lesson lesson;
         const bool recorded = search == quorvane::HashSearch;
         if (recorded) {
-            display.SetObserver(&record);
+            quorvane::testing::WalkLesson(lesson, quorvane::SearchMethod::Hash, display);
+        } else {
+            search(display);
         }
-        search(display);
+        const quorvane::SearchRecord& record = lesson.Record();
 
         Require(display.OutOfTable().empty(), "an address outside 1 to 27 was touched");
         const auto& prompts = display.Prompts();

@@ -16,38 +16,16 @@
 #include "linear_search.h"
 #include "predictor.h"
 #include "recording_display.h"
+#include "search_steps.h"
 
 namespace quorvane {
 namespace {
 
 using testing::RecordingDisplay;
 
-// Answers from a script, noting "ask:question@first" and "answer:13" (or "answer:skip").
-class ScriptedAsker : public PredictionAsker {
-public:
-    ScriptedAsker(RecordingDisplay& display, std::deque<std::optional<int>> answers)
-        : display_(display), answers_(std::move(answers)) {}
-
-    std::optional<int> Ask(std::string_view question, int first) override {
-        display_.Note("ask:" + std::string(question) + "@" + std::to_string(first));
-        std::optional<int> answer;
-        if (!answers_.empty()) {
-            answer = answers_.front();
-            answers_.pop_front();
-        }
-        display_.Note("answer:" + (answer ? std::to_string(*answer) : std::string("skip")));
-        return answer;
-    }
-    void Tell(std::string_view text) override { display_.Prompt(text); }
-
-private:
-    RecordingDisplay& display_;
-    std::deque<std::optional<int>> answers_;
-};
-
 // Notes each outcome as "predicted:5=6" (predicted, answer), "predicted:-=3" when skipped, and
 // each score as "scored:3/1" (asked, right).
-class OutcomeNoter : public SearchObserver {
+class OutcomeNoter : public PredictionKeeper {
 public:
     explicit OutcomeNoter(RecordingDisplay& display) : display_(display) {}
     void Predicted(const PredictionOutcome& outcome) override {
@@ -63,6 +41,35 @@ private:
     RecordingDisplay& display_;
 };
 
+// A search walked as a front end walks it, the predictor hearing every event: each question
+// answered from the script, noting "ask:question@first" and "answer:13" (or "answer:skip"),
+// and whatever the predictor has to tell shown as a prompt.
+void Converse(SearchMethod method, RecordingDisplay& display, Predictor& predictor,
+              std::deque<std::optional<int>>& answers) {
+    for (const SearchStep& step :
+         RunToSteps(method, display.GetSearchKey(), SearchTable::Letters(), true)) {
+        MakeCalls(step, display);
+        for (const SearchEvent& event : step.events) {
+            Tell(event, predictor);
+        }
+        if (const std::optional<std::string> telling = predictor.TakeTelling()) {
+            display.Prompt(*telling);
+        }
+        if (step.prompt) {
+            display.Prompt(*step.prompt);
+        } else if (const std::optional<PredictionQuestion> question = predictor.TakeQuestion()) {
+            display.Note("ask:" + question->text + "@" + std::to_string(question->first));
+            std::optional<int> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            display.Note("answer:" + (answer ? std::to_string(*answer) : std::string("skip")));
+            predictor.Answer(answer);
+        }
+    }
+}
+
 const std::string kStep = "[確認したらOKを押して下さい。]";
 const std::string kAskMiddle = "ask:次に調べる中央のアドレスは？";
 const std::string kAskStop = "ask:どのアドレスで止まりますか？";
@@ -71,7 +78,7 @@ const std::string kHashRule =
 
 struct PredictionCase {
     const char* name;
-    std::function<void(SearchDisplay&)> search;
+    SearchMethod method;
     std::string key;
     std::deque<std::optional<int>> answers;
     std::string log;
@@ -85,17 +92,12 @@ class PredictionLog : public ::testing::TestWithParam<PredictionCase> {};
 
 TEST_P(PredictionLog, AsksJudgesExplainsAndScoresInOrder) {
     RecordingDisplay display(GetParam().key);
-    ScriptedAsker asker(display, GetParam().answers);
-    ObserverList listeners;
     OutcomeNoter noter(display);
-    listeners.Add(noter);  // like the record, attached before the prediction mode
-    Predictor predictor(asker, noter);
-    listeners.Add(predictor);
-    display.SetObserver(&listeners);
-
-    GetParam().search(display);
-
-    EXPECT_EQ(display.Log(), GetParam().log);
+    Predictor predictor(noter);
+    std::deque<std::optional<int>> answers = GetParam().answers;
+    Converse(GetParam().method, display, predictor, answers);
+    // The walk reads the key once more than the search: the front end hands it over.
+    EXPECT_EQ(display.Log(), "k " + GetParam().log);
 }
 
 // Each question comes while the counter shows the probe and the bounds are green, before the
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PredictionCase{
             "BinaryRightWrongSkipped",
-            BinarySearch,
+            SearchMethod::Binary,
             "C",
             {13, 5, std::nullopt},
             "clear k #1 G1 G26 " + kAskMiddle +
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " [予想 3 回中 1 回正解]"},
         // The question starts at the range's low end.
         PredictionCase{"BinaryUpperHalf",
-                       BinarySearch,
+                       SearchMethod::Binary,
                        "Z",
                        {13, 20, 23, 25, 26},
                        [] {
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         // search's own arithmetic.
         PredictionCase{
             "HashRight",
-            HashSearch,
+            SearchMethod::Hash,
             "G",
             {7},
             "clear #1 k ask:「G」の文字コードは 71 です。" + kHashRule +
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " [ハッシュ値は 7 です。確認したらOKを押して下さい。] ?7 R7"
                 " [7 番目に存在] scored:1/1 [予想 1 回中 1 回正解]"},
         PredictionCase{"HashSkipped",
-                       HashSearch,
+                       SearchMethod::Hash,
                        "G",
                        {std::nullopt},
                        "clear #1 k ask:「G」の文字コードは 71 です。" + kHashRule +
@@ -177,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                            " [7 番目に存在] scored:1/0 [予想 1 回中 0 回正解]"},
         // A double-byte code is negative as a signed 16-bit number, and the search uses it so.
         PredictionCase{"HashDoubleByteWrong",
-                       HashSearch,
+                       SearchMethod::Hash,
                        "\xE6\xBC\xA2",  // 漢, 0x8ABF: -30017, hash 1
                        {5},
                        "clear #1 k ask:「漢」の文字コードは -30017 です。" + kHashRule +
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Asked once the sentinel holds the key; judged and explained while the stopping
         // address is red, before that probe's prompt.
         PredictionCase{"LinearWrong",
-                       LinearSearch,
+                       SearchMethod::Linear,
                        "B",
                        {3},
                        "clear k =27:B G27 " + kAskStop + "@1 answer:3 #1 R1 ?1 " + kStep +
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                            " W2 ?2 R2 [2 番目に存在( 2 回で探索しました)] W27 =27:[ scored:1/0"
                            " [予想 1 回中 0 回正解]"},
         PredictionCase{"LinearIntoTheSentinel",
-                       LinearSearch,
+                       SearchMethod::Linear,
                        "a",
                        {27},
                        [] {
@@ -217,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return log + " [該当無し] W27 =27:[ scored:1/1 [予想 1 回中 1 回正解]";
                        }()},
         PredictionCase{"LinearSkipped",
-                       LinearSearch,
+                       SearchMethod::Linear,
                        "A",
                        {std::nullopt},
                        "clear k =27:A G27 " + kAskStop +
@@ -227,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
                            " W1 ?1 R1 [1 番目に存在( 1 回で探索しました)] W27 =27:[ scored:1/0"
                            " [予想 1 回中 0 回正解]"},
         // Keys without an address: no question, no score.
-        PredictionCase{"HashEmptyKey", HashSearch, "", {7}, "clear #1 k [該当無し]"},
+        PredictionCase{"HashEmptyKey", SearchMethod::Hash, "", {7}, "clear #1 k [該当無し]"},
         PredictionCase{"HashBelowTable",
-                       HashSearch,
+                       SearchMethod::Hash,
                        "\xE3\x81\x82",
                        {7},  // あ: hash -24
                        "clear #1 k [該当無し]"}),
@@ -238,15 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The same predictor serves search after search: each score counts that search alone.
 TEST(Predictor, ScoresEachSearchOnItsOwn) {
     RecordingDisplay display("M");
-    ScriptedAsker asker(display, {13, std::nullopt, 7});
-    ObserverList nobody;
-    Predictor predictor(asker, nobody);
-    display.SetObserver(&predictor);
+    class Nobody : public PredictionKeeper {
+        void Predicted(const PredictionOutcome& /*outcome*/) override {}
+        void Scored(const PredictionScore& /*score*/) override {}
+    } nobody;
+    Predictor predictor(nobody);
+    std::deque<std::optional<int>> answers{13, std::nullopt, 7};
 
-    BinarySearch(display);
+    Converse(SearchMethod::Binary, display, predictor, answers);
     display.SetSearchKey("G");
-    LinearSearch(display);  // skipped
-    HashSearch(display);
+    Converse(SearchMethod::Linear, display, predictor, answers);  // skipped
+    Converse(SearchMethod::Hash, display, predictor, answers);
 
     std::vector<std::string> scores;
     for (const std::string& prompt : display.Prompts()) {

@@ -39,9 +39,7 @@ TEST(Procedures, EachTextIsTheFixtureWhole) {
 class Auditor : public RecordingDisplay {
 public:
     Auditor(SearchMethod method, std::string key, ProcedureTracker& tracker)
-        : RecordingDisplay(key), method_(method), key_(std::move(key)), tracker_(tracker) {
-        SetObserver(&tracker);
-    }
+        : RecordingDisplay(key), method_(method), key_(std::move(key)), tracker_(tracker) {}
 
     void Prompt(std::string_view text) override {
         RecordingDisplay::Prompt(text);
@@ -208,7 +206,7 @@ TEST(ProcedureTracker, EveryStepOfEveryMethodSaysWhereTheSearchIsAndWhatItHolds)
     for (const SearchMethod method : kSearchMethods) {
         for (const std::string& key : keys) {
             Auditor display(method, key, tracker);
-            SearchOf(method)(display);
+            RunSearch(method, display, &tracker);
             EXPECT_FALSE(display.Prompts().empty());
             display.Finish();
         }
@@ -219,8 +217,7 @@ TEST(ProcedureTracker, EveryStepOfEveryMethodSaysWhereTheSearchIsAndWhatItHolds)
 TEST(ProcedureTracker, TellsTheHashOfADoubleByteKeyWithItsSignedCode) {
     ProcedureTracker tracker;
     RecordingDisplay display("\xE3\x81\x82");  // あ: 0x82A0, -32096 as a signed 16-bit number
-    display.SetObserver(&tracker);
-    SearchOf(SearchMethod::Hash)(display);
+    RunSearch(SearchMethod::Hash, display, &tracker);
     const ProcedureTracker::Search& search = tracker.Searches().back();
     // Start, hash, outside the table, result, end.
     ASSERT_EQ(search.states.size(), 5);

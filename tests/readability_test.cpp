@@ -144,15 +144,13 @@ protected:
 
 TEST_P(ReadabilityTest, SecondaryWindows) {
     QWidget owner;
-    SearchRecord record;
-    record.SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
-    StepHistory history;
+    Lesson lesson;
+    lesson.Record().SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
     testing::RecordingDisplay table;
-    const StepRecorder recorder(table, history);
-    StepReview review(history, recorder, table);
+    StepReview review(lesson, table);
     const std::unique_ptr<QWidget> windows[] = {
         std::make_unique<Form2>(&owner), std::make_unique<Form3>(&owner),
-        std::make_unique<frmAbout>(&owner), std::make_unique<RecordView>(record, review, nullptr)};
+        std::make_unique<frmAbout>(&owner), std::make_unique<RecordView>(lesson, review, nullptr)};
     for (const auto& window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -30,8 +30,6 @@ public:
     [[nodiscard]] std::string GetSearchKey() const override;
     void SetSearchKey(std::string key) { key_ = std::move(key); }
     void Prompt(std::string_view text) override;
-    [[nodiscard]] SearchObserver* Observer() override { return observer_; }
-    void SetObserver(SearchObserver* observer) { observer_ = observer; }
     // Adds a token of the test's own to the log, so that an observer's events show among the
     // display calls.
     void Note(std::string token) { calls_.push_back(std::move(token)); }
@@ -50,7 +48,6 @@ private:
 
     StorageTable table_;
     std::string key_;
-    SearchObserver* observer_ = nullptr;
     std::string probeCount_;
     std::vector<std::string> prompts_;
     mutable std::vector<std::string> calls_;

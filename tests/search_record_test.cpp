@@ -14,9 +14,11 @@
 #include "binary_search.h"
 #include "hash_search.h"
 #include "key_code.h"
+#include "lesson_walk.h"
 #include "linear_search.h"
 #include "predictor.h"
 #include "recording_display.h"
+#include "search_methods.h"
 #include "search_record.h"
 #include "text_style.h"
 #include "utf8.h"
@@ -26,7 +28,7 @@ namespace {
 
 using testing::RecordingDisplay;
 using Lines = std::vector<std::string>;
-using Search = std::function<void(SearchDisplay&)>;
+using Search = quorvane::Search;
 
 const std::string kHiraganaA = "\xE3\x81\x82";  // あ, 0x82A0: hash -24
 const std::string kKan = "\xE6\xBC\xA2";        // 漢, 0x8ABF: hash 1
@@ -41,20 +43,21 @@ std::vector<std::string> Texts(const SearchRecord& record) {
     return texts;
 }
 
-// Runs one search for the key with the record listening; more observers may listen first.
-void Record(const Search& search, const std::string& key, SearchRecord& record,
-            ObserverList* observers = nullptr) {
+SearchMethod MethodOf(Search search) {
+    for (const SearchMethod method : kSearchMethods) {
+        if (SearchOf(method) == search) {
+            return method;
+        }
+    }
+    return SearchMethod::Linear;
+}
+
+// Runs one search for the key in the lesson, answering its questions from `answers` (the
+// prediction mode is on where there are any).
+void Record(Search search, const std::string& key, Lesson& lesson,
+            std::deque<std::optional<int>> answers = {}) {
     RecordingDisplay display(key);
-    if (observers != nullptr) {
-        observers->Add(record);
-        display.SetObserver(observers);
-    } else {
-        display.SetObserver(&record);
-    }
-    search(display);
-    if (observers != nullptr) {
-        observers->Remove(record);
-    }
+    testing::WalkLesson(lesson, MethodOf(search), display, std::move(answers));
 }
 
 Lines LinearToSentinel(const std::string& key) {
@@ -85,8 +88,9 @@ void PrintTo(const RecordCase& c, std::ostream* os) {
 class RecordLines : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordLines, SayEveryStepInWords) {
-    SearchRecord record;
-    Record(GetParam().search, GetParam().key, record);
+    Lesson lesson;
+    SearchRecord& record = lesson.Record();
+    Record(GetParam().search, GetParam().key, lesson);
     EXPECT_EQ(Texts(record), GetParam().lines);
     EXPECT_EQ(record.Lines().front().kind, RecordLine::Kind::Heading);
     EXPECT_EQ(record.Lines().back().kind, RecordLine::Kind::Result);
@@ -218,10 +222,10 @@ TEST(SearchRecord, TellsEachStepBeforeItsPrompt) {
     };
     for (const auto& c : cases) {
         RecordingDisplay display(c.key);
-        SearchRecord record;
+        Lesson lesson;
+        SearchRecord& record = lesson.Record();
         record.SetChanged([&] { display.Note("+"); });
-        display.SetObserver(&record);
-        c.search(display);
+        testing::WalkLesson(lesson, MethodOf(c.search), display);
 
         Lines order;
         for (const std::string& call : display.Calls()) {
@@ -233,35 +237,11 @@ TEST(SearchRecord, TellsEachStepBeforeItsPrompt) {
     }
 }
 
-// Answers the prediction mode's questions from a script.
-class ScriptedAsker : public PredictionAsker {
-public:
-    explicit ScriptedAsker(std::deque<std::optional<int>> answers) : answers_(std::move(answers)) {}
-    std::optional<int> Ask(std::string_view /*question*/, int /*first*/) override {
-        const std::optional<int> answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-    void Tell(std::string_view /*text*/) override {}
-
-private:
-    std::deque<std::optional<int>> answers_;
-};
-
-// Runs the search with the prediction mode on, answering from the script.
-void RecordPredicted(const Search& search, const std::string& key,
-                     std::deque<std::optional<int>> answers, SearchRecord& record) {
-    ScriptedAsker asker(std::move(answers));
-    Predictor predictor(asker, record);
-    ObserverList observers;
-    observers.Add(predictor);  // Record() adds the record first, as the program does
-    Record(search, key, record, &observers);
-}
-
 TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRowAndTheScoreAfterTheResult) {
-    SearchRecord record;
-    RecordPredicted(BinarySearch, "C", {13, 5, std::nullopt}, record);
-    RecordPredicted(LinearSearch, "B", {3}, record);
+    Lesson lesson;
+    SearchRecord& record = lesson.Record();
+    Record(BinarySearch, "C", lesson, {13, 5, std::nullopt});
+    Record(LinearSearch, "B", lesson, {3});
 
     EXPECT_EQ(Texts(record),
               (Lines{"２分探索法　探索文字「C」", "予想: 13。正解です。",
@@ -310,28 +290,30 @@ TEST(SearchRecord, WritesEachPredictionOnALineAndInItsProbesRowAndTheScoreAfterT
 // The running total counts every prediction since start-up or the last clear; searches without
 // predictions add nothing.
 TEST(SearchRecord, KeepsARunningTotalOfPredictionsUntilCleared) {
-    SearchRecord record;
+    Lesson lesson;
+    SearchRecord& record = lesson.Record();
     EXPECT_EQ(record.RunningScore(), "予想 通算 0 回中 0 回正解");
-    RecordPredicted(BinarySearch, "C", {13, 6, 3}, record);
-    Record(HashSearch, "G", record);
-    RecordPredicted(HashSearch, "G", {8}, record);
+    Record(BinarySearch, "C", lesson, {13, 6, 3});
+    Record(HashSearch, "G", lesson);
+    Record(HashSearch, "G", lesson, {8});
     EXPECT_EQ(record.RunningScore(), "予想 通算 4 回中 3 回正解");
 
     record.Clear();
     EXPECT_EQ(record.RunningScore(), "予想 通算 0 回中 0 回正解");
-    RecordPredicted(LinearSearch, "a", {27}, record);
+    Record(LinearSearch, "a", lesson, {27});
     EXPECT_EQ(record.RunningScore(), "予想 通算 1 回中 1 回正解");
     EXPECT_EQ(record.Lines().back().text, "予想 1 回中 1 回正解");
 }
 
 TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {
-    SearchRecord record;
-    Record(BinarySearch, "C", record);
-    Record(HashSearch, kHiraganaA, record);
-    Record(HashSearch, "", record);
-    Record(HashSearch, ",", record);   // code 44: hash 6
-    Record(HashSearch, "\"", record);  // code 34: hash 22
-    Record(LinearSearch, "[", record);
+    Lesson lesson;
+    SearchRecord& record = lesson.Record();
+    Record(BinarySearch, "C", lesson);
+    Record(HashSearch, kHiraganaA, lesson);
+    Record(HashSearch, "", lesson);
+    Record(HashSearch, ",", lesson);   // code 44: hash 6
+    Record(HashSearch, "\"", lesson);  // code 34: hash 22
+    Record(LinearSearch, "[", lesson);
 
     const std::string found = "3 番目に存在( 3 回で探索しました)";
     std::string linear;
@@ -358,10 +340,11 @@ TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {
 }
 
 TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
-    SearchRecord record;
+    Lesson lesson;
+    SearchRecord& record = lesson.Record();
     int changes = 0;
     record.SetChanged([&] { ++changes; });
-    Record(HashSearch, "A", record);
+    Record(HashSearch, "A", lesson);
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(record.Text(),
               "ハッシュ表探索　探索文字「A」\nシフトJISの文字コード: 「A」は 65 (0x41)。\n"
@@ -373,7 +356,7 @@ TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
     EXPECT_TRUE(record.Empty());
     EXPECT_EQ(record.Text(), "");
     EXPECT_EQ(record.Csv(), "探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n");
-    Record(HashSearch, "B", record);
+    Record(HashSearch, "B", lesson);
     EXPECT_EQ(record.Lines().front().text, "ハッシュ表探索　探索文字「B」");
 }
 
@@ -408,9 +391,10 @@ TEST(SearchRecord, KeysOneCannotSeeAreWrittenAsCodePoints) {
         EXPECT_EQ(text_style::Quoted(c.key), c.quoted) << c.quoted;
     }
 
-    SearchRecord record;
-    Record(BinarySearch, "\xE2\x80\xAE", record);
-    Record(LinearSearch, "\xD7\x90", record);
+    Lesson lesson;
+    SearchRecord& record = lesson.Record();
+    Record(BinarySearch, "\xE2\x80\xAE", lesson);
+    Record(LinearSearch, "\xD7\x90", lesson);
     EXPECT_EQ(record.Lines().at(0).text, "２分探索法　探索文字「U+202E」");
     EXPECT_EQ(record.Lines().at(1).text,
               "1回目: 範囲 1〜26 の中央 13「M」。「M」(77) は「U+202E」(8238) より小さいので、"
@@ -651,10 +635,9 @@ TEST(SearchRecord, EveryLineSaysWhatTheDisplayShowsForEveryKey) {
     std::vector<std::string> faults;
     for (const char32_t code : SweptCodePoints()) {
         for (const auto& s : searches) {
-            SearchRecord record;
-            Auditor display(s.method, code, record);
-            display.SetObserver(&record);
-            s.search(display);
+            Lesson lesson;
+            Auditor display(s.method, code, lesson.Record());
+            testing::WalkLesson(lesson, s.method, display);
             display.Finish();
             faults.insert(faults.end(), display.faults.begin(), display.faults.end());
         }

@@ -18,6 +18,7 @@
 #include "probe_counts.h"
 #include "recording_display.h"
 #include "search_display.h"
+#include "search_methods.h"
 #include "storage_table.h"
 #include "utf8.h"
 
@@ -175,16 +176,14 @@ TEST(SearchObserver, SeesEveryProbeAndChangesNoDisplayCall) {
     private:
         RecordingDisplay& display_;
     };
-    const std::function<void(SearchDisplay&)> searches[] = {LinearSearch, BinarySearch, HashSearch};
-    for (const auto& search : searches) {
+    for (const SearchMethod method : kSearchMethods) {
         for (const std::string& key : {std::string("A"), std::string("C"), std::string("Z"),
                                        std::string("a"), std::string(), kHiraganaA, kKan}) {
             RecordingDisplay plain(key);
-            search(plain);
+            SearchOf(method)(plain);
             RecordingDisplay observed(key);
             ProbeNoter noter(observed);
-            observed.SetObserver(&noter);
-            search(observed);
+            RunSearch(method, observed, &noter);
 
             std::string log = observed.Log();
             for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
@@ -429,17 +428,16 @@ TEST(LastSearchKey, FollowsEverySearchStartedOnTheDisplay) {
     EXPECT_FALSE(last.Key().has_value());
 
     RecordingDisplay display;
-    display.SetObserver(&last);
     for (const char* key : {"K", "a", ""}) {
         display.SetSearchKey(key);
-        BinarySearch(display);
+        RunSearch(SearchMethod::Binary, display, &last);
         EXPECT_EQ(last.Key(), key);
     }
     EXPECT_EQ(told, (std::vector<std::string>{"K", "a", ""}));
 
     last.SetListener({});
     display.SetSearchKey("Q");
-    HashSearch(display);
+    RunSearch(SearchMethod::Hash, display, &last);
     EXPECT_EQ(last.Key(), "Q");
     EXPECT_EQ(told.size(), 3U);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson_walk.h"
 #include "recording_display.h"
 #include "search_methods.h"
 #include "search_record.h"
@@ -40,19 +41,15 @@ class StepHistoryTest : public ::testing::TestWithParam<Case> {};
 // Every prompt of a search is a step, filed under the line that tells it, in order: the lines
 // that tell a probe or the result and the stored steps are the same list.
 TEST_P(StepHistoryTest, EachToldStepHasThePictureOfItsPrompt) {
-    ObserverList observers;
-    SearchRecord record;
-    StepHistory history;
-    observers.Add(record);
-    observers.Add(history);
+    Lesson lesson;
+    const SearchRecord& record = lesson.Record();
+    const StepHistory& history = lesson.History();
     PictureDisplay display(GetParam().key);
-    display.SetObserver(&observers);
-    StepRecorder recorder(display, history);
 
     // A search before, so that numbers are not all 1.
-    SearchOf(SearchMethod::Binary)(recorder);
+    testing::WalkLesson(lesson, SearchMethod::Binary, display);
     display.pictures.clear();
-    SearchOf(GetParam().method)(recorder);
+    testing::WalkLesson(lesson, GetParam().method, display);
 
     std::vector<TablePicture> reviewed;
     for (const RecordLine& line : record.Lines()) {
@@ -73,7 +70,7 @@ TEST_P(StepHistoryTest, EachToldStepHasThePictureOfItsPrompt) {
         left.colors.at(address - kFirstAddress) = display.Table().Color(address);
     }
     left.counter = display.ProbeCount();
-    EXPECT_EQ(recorder.Shown(), left);
+    EXPECT_EQ(lesson.Shown(), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,25 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
 // The longest search, a linear scan to the sentinel (28 prompts), keeps well under 4 KiB; a
 // clear forgets the searches but not their numbers.
 TEST(StepHistory, StaysSmallAndKeepsNumbering) {
-    ObserverList observers;
-    SearchRecord record;
-    StepHistory history;
-    observers.Add(record);
-    observers.Add(history);
+    Lesson lesson;
+    const SearchRecord& record = lesson.Record();
+    const StepHistory& history = lesson.History();
     testing::RecordingDisplay display("zz");
-    display.SetObserver(&observers);
-    StepRecorder recorder(display, history);
     const std::size_t empty = history.Bytes();
     constexpr int kSearches = 100;
     for (int i = 0; i < kSearches; ++i) {
-        SearchOf(SearchMethod::Linear)(recorder);
+        testing::WalkLesson(lesson, SearchMethod::Linear, display);
     }
     EXPECT_EQ(history.Find(kSearches)->steps.size(), 28U);
     EXPECT_LE((history.Bytes() - empty) / kSearches, 4096U);
 
-    history.Clear();
-    record.Clear();
-    SearchOf(SearchMethod::Hash)(recorder);
+    lesson.Clear();
+    testing::WalkLesson(lesson, SearchMethod::Hash, display);
     EXPECT_EQ(history.Find(kSearches), nullptr);
     EXPECT_EQ(record.Lines().back().step, (StepTag{kSearches + 1, StepTag::kResultStep}));
     EXPECT_TRUE(history.Picture(record.Lines().back().step));

@@ -14,6 +14,7 @@
 #include "comparison_view.h"
 #include "design.h"
 #include "dialog_placement.h"
+#include "lesson.h"
 #include "procedure_view.h"
 #include "record_view.h"
 
@@ -47,8 +48,7 @@ QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
 
 }  // namespace
 
-LearningPanel::LearningPanel(SearchRecord& record, StepReview& review, LastSearchKey& lastKey,
-                             const ProcedureTracker& tracker, QMainWindow& mainWindow)
+LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow)
     : QDockWidget(kTitle, &mainWindow), mainWindow_(mainWindow) {
     static const bool accessible = (QAccessible::installFactory(ToolPane), true);
     Q_UNUSED(accessible);
@@ -60,11 +60,11 @@ LearningPanel::LearningPanel(SearchRecord& record, StepReview& review, LastSearc
     auto* area = new PanelArea(this);
     tabs_ = new QTabWidget(area);
     tabs_->setObjectName(QStringLiteral("panelTabs"));
-    record_ = new RecordView(record, review, tabs_);
+    record_ = new RecordView(lesson, review, tabs_);
     tabs_->addTab(record_, RecordView::kCaption);
-    comparison_ = new ComparisonView(lastKey, tabs_);
+    comparison_ = new ComparisonView(lesson.LastKey(), tabs_);
     tabs_->addTab(comparison_, ComparisonView::kCaption);
-    procedure_ = new ProcedureView(tracker, tabs_);
+    procedure_ = new ProcedureView(lesson.Procedure(), tabs_);
     tabs_->addTab(procedure_, ProcedureView::kCaption);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);

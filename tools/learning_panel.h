@@ -14,11 +14,9 @@ class QTabWidget;
 namespace quorvane {
 
 class ComparisonView;
-class LastSearchKey;
-class ProcedureTracker;
+class Lesson;
 class ProcedureView;
 class RecordView;
-class SearchRecord;
 class StepReview;
 
 class LearningPanel : public QDockWidget {
@@ -28,8 +26,7 @@ public:
     enum class Tool { Record, Comparison, Procedure };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
-    LearningPanel(SearchRecord& record, StepReview& review, LastSearchKey& lastKey,
-                  const ProcedureTracker& tracker, QMainWindow& mainWindow);
+    LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow);
 
     // Opens the panel where it was (docked, unless the learner detached it) at the tool's tab,
     // with the keyboard in that tab.

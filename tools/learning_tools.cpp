@@ -14,10 +14,12 @@
 
 #include "comparison_view.h"
 #include "design.h"
+#include "dialog_placement.h"
 #include "learning_panel.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
 #include "procedure_view.h"
+#include "prompt.h"
 #include "record_view.h"
 #include "search_display.h"
 
@@ -68,7 +70,7 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       display_(display),
       table_(table),
       idle_(std::move(idle)),
-      cueColumn_(cues_, table),
+      cueColumn_(lesson_.Cues(), table),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
       sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
@@ -107,28 +109,17 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
     QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
 
-    // The record, the comparison's mark, the words beside the table, the procedure and the step
-    // history listen to every search from the start.
-    observers_.Add(record_);
-    observers_.Add(lastSearchKey_);
-    observers_.Add(cues_);
-    cues_.SetChanged([this] { cueColumn_.Update(); });
-    observers_.Add(procedureTracker_);
-    procedureTracker_.SetChanged([this] {
+    // Each tool's view follows the lesson's listener it shows.
+    lesson_.Cues().SetChanged([this] { cueColumn_.Update(); });
+    lesson_.Procedure().SetChanged([this] {
         if (panel_ != nullptr) {
             panel_->Procedure().ShowLatest();
         }
     });
-    observers_.Add(history_);
-    record_.SetChanged([this] {
-        // The steps kept for the procedure and for review are those of the searches in the
-        // record: cleared, its lines are gone and with them the steps they led to.
-        if (record_.Empty()) {
-            if (review_ != nullptr) {
-                review_->End();
-            }
-            history_.Clear();
-            procedureTracker_.Clear();
+    lesson_.Record().SetChanged([this] {
+        // Cleared, the record's lines are gone and with them the steps they led to.
+        if (lesson_.Record().Empty() && review_ != nullptr) {
+            review_->End();
         }
         if (panel_ != nullptr) {
             panel_->Record().ShowNewLines();
@@ -144,9 +135,8 @@ LearningTools::~LearningTools() {
 
 LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
-        review_ = std::make_unique<StepReview>(history_, recorder_, display_);
-        panel_ =
-            new LearningPanel(record_, *review_, lastSearchKey_, procedureTracker_, mainWindow_);
+        review_ = std::make_unique<StepReview>(lesson_, display_);
+        panel_ = new LearningPanel(lesson_, *review_, mainWindow_);
         // Closed, the panel takes the review with it: the table shows the latest search again.
         QObject::connect(panel_, &QDockWidget::visibilityChanged, menu_, [this](bool visible) {
             if (!visible && panel_ != nullptr && panel_->isHidden()) {
@@ -157,15 +147,24 @@ LearningPanel& LearningTools::Panel() {
     return *panel_;
 }
 
-SearchDisplay& LearningTools::BeginSearch() {
+void LearningTools::Search(SearchMethod method, std::string_view key) {
     if (review_ != nullptr) {
         review_->End();
     }
-    return recorder_;
+    lesson_.Start(method, key);
+    while (const std::optional<Pause> pause = lesson_.Advance(display_)) {
+        if (pause->kind == Pause::Kind::Question) {
+            lesson_.Answer(Ask(pause->text, pause->first));
+        } else {
+            ShowPrompt(FromUtf8(pause->text),
+                       {mainWindow_, table_.TableArea(), table_.TableRect(),
+                        [this] { return KeepInView(); }},
+                       [this, step = pause->step](QMessageBox& box) { Pace(box, step); });
+        }
+    }
 }
 
-void LearningTools::PacePrompt(QMessageBox& box) const {
-    const std::optional<StepTag> step = recorder_.Prompting();
+void LearningTools::Pace(QMessageBox& box, std::optional<StepTag> step) const {
     // A result, a question of the prediction mode and its feedback always wait.
     if (sub3_6->isChecked() && step && step->probe != StepTag::kResultStep) {
         new Countdown(box, review_ != nullptr ? review_->Interval()
@@ -196,16 +195,13 @@ void LearningTools::SetPredictionMode(bool on) {
         sub3_3->setChecked(!on);
         return;
     }
-    if (on) {
-        observers_.Add(predictor_);
-    } else {
-        observers_.Remove(predictor_);
-    }
+    lesson_.SetPredictionMode(on);
 }
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
     PredictionDialog dialog(FromUtf8(question), first);
-    table_.KeepClearOfTable(dialog);  // like the prompts: the learner may click the table meanwhile
+    // Like the prompts: the learner may click the table meanwhile.
+    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(), [this] { return KeepInView(); });
     question_ = &dialog;
     return dialog.Wait();
 }
@@ -214,10 +210,6 @@ void LearningTools::TableClicked(int address) {
     if (question_ != nullptr) {
         question_->Choose(address);
     }
-}
-
-void LearningTools::Tell(std::string_view text) {
-    display_.Prompt(text);
 }
 
 }  // namespace quorvane

@@ -1,13 +1,13 @@
 #pragma once
 
-// The learning tools, owned in one place: the listeners that the main window's searches tell
-// (the record, the last key for the comparison's mark, the procedure tracker, and the predictor
-// while the prediction mode is on), the 学習 menu that opens the tools, and the learning panel
-// that shows them.
+// The learning tools on the desktop: the lesson (lesson.h: the searches run into steps, and
+// every tool's logic listening to them), the 学習 menu that opens the tools, the learning panel
+// that shows them, the 予想 window, the words beside the table, and the main window's searches
+// walked step by step with a modal prompt at each pause.
 //
-// The main window knows only this object: it hands its observer list to the searches through
-// SearchDisplay::Observer(), adds the menu to its menu bar, and keeps the 予想 window clear of
-// the table (TableOnScreen) and tells of clicks on the table (TableClicked).
+// The main window knows only this object: it asks it to run a search (Search), adds the menu to
+// its menu bar and tells of clicks on the table (TableClicked). The tools reach the window only
+// through what they are handed: its display, its table on screen and its one rule.
 
 #include <QList>
 #include <QPointer>
@@ -16,15 +16,11 @@
 #include <memory>
 #include <optional>
 
-#include "cell_cues.h"
 #include "cue_column.h"
-#include "last_search_key.h"
-#include "predictor.h"
-#include "procedure_tracker.h"
+#include "lesson.h"
 #include "search_observer.h"
-#include "search_record.h"
-#include "step_history.h"
 #include "step_review.h"
+#include "table_on_screen.h"
 
 class QAction;
 class QMainWindow;
@@ -39,33 +35,14 @@ class LearningPanel;
 class PredictionDialog;
 class SearchDisplay;
 
-// What a tool needs of the main window's storage table.
-class TableOnScreen {
-public:
-    virtual ~TableOnScreen() = default;
-
-    // Keeps a dialog of the main window clear of the table each time it is shown.
-    virtual void KeepClearOfTable(QWidget& dialog) const = 0;
-    // The widget the table's cells are laid out in.
-    [[nodiscard]] virtual QWidget& TableArea() const = 0;
-    // The free space right of a row's letter cell, clear of every control, in TableArea's
-    // coordinates: where words beside the row may go.
-    [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
-
-protected:
-    TableOnScreen() = default;
-    TableOnScreen(const TableOnScreen&) = default;
-    TableOnScreen& operator=(const TableOnScreen&) = default;
-};
-
 // Not a QObject: what it owns on the Qt side (its menu and windows) belongs to the main window.
-class LearningTools : private PredictionAsker {
+class LearningTools {
 public:
     // The panel docks in `mainWindow`; the prediction mode's feedback is a prompt on `display`.
     // The menu's items act only while `idle` says so (the main window's one rule).
     LearningTools(QMainWindow& mainWindow, SearchDisplay& display, const TableOnScreen& table,
                   std::function<bool()> idle);
-    ~LearningTools() override;
+    ~LearningTools();
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
 
@@ -77,14 +54,11 @@ public:
     // A click on the table's row `address` (its address or its letter): it answers the 予想
     // window while one waits.
     void TableClicked(int address);
-    // Who listens to the searches; null while nobody does.
-    [[nodiscard]] SearchObserver* Observer() { return observers_.Empty() ? nullptr : &observers_; }
-    // The display a search of the main window runs on: the main window's, through the step
-    // recorder. Ends any review first, so the search starts on the table as the last one left it.
-    [[nodiscard]] SearchDisplay& BeginSearch();
-    // Called with each prompt of the main window before it waits: while 自動で進める is on, a
-    // step prompt of a search closes itself after the review's interval, counting down on OK.
-    void PacePrompt(QMessageBox& box) const;
+    // Runs a search of the main window's table for `key` and walks it on the main window's
+    // display, a modal prompt or question at each pause. Ends any review first, so the search
+    // starts on the table as the last one left it.
+    void Search(SearchMethod method, std::string_view key);
+
     // What a prompt must leave in view besides the table, in desktop coordinates: the newest
     // line of the record while the panel shows it.
     [[nodiscard]] QList<QRect> KeepInView() const;
@@ -94,33 +68,21 @@ private:
     LearningPanel& Panel();
     void SetPredictionMode(bool on);
 
-    // PredictionAsker: the 予想 window, and a prompt for feedback and score.
-    std::optional<int> Ask(std::string_view question, int first) override;
-    void Tell(std::string_view text) override;
+    // The 予想 window: the address chosen, or nothing for わからない.
+    std::optional<int> Ask(std::string_view question, int first);
+    // Called with each prompt of a search before it waits: while 自動で進める is on, a prompt
+    // that shows a step of the search (`step`; not a result, a question or its feedback) closes
+    // itself after the review's interval, counting down on OK.
+    void Pace(QMessageBox& box, std::optional<StepTag> step) const;
 
     QMainWindow& mainWindow_;
     SearchDisplay& display_;
     const TableOnScreen& table_;
     std::function<bool()> idle_;
 
-    ObserverList observers_;
-    // Every search in words, kept from start-up on whether its window is open or not.
-    SearchRecord record_;
-    // For the comparison's mark; listens from the start, so that a window opened after a search
-    // marks its key.
-    LastSearchKey lastSearchKey_;
-    // The words beside the table; listens from the start, before the prediction mode, so that
-    // the words are there when the 予想 window or a feedback shows.
-    CellCues cues_;
+    // Everything the tools know of the searches; the prediction mode is its switch.
+    Lesson lesson_;
     CueColumn cueColumn_;
-    // Where each search is in its procedure; listens from the start, so that the view shows the
-    // last search whenever it opens.
-    ProcedureTracker procedureTracker_;
-    // Listens only while the prediction mode is on.
-    Predictor predictor_{*this, record_};
-    // The steps as they were shown, and the display in front of the main window that keeps them.
-    StepHistory history_;
-    StepRecorder recorder_{display_, history_};
     // Made when the record first opens: only there can a step be chosen or its speed set.
     std::unique_ptr<StepReview> review_;
 

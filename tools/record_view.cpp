@@ -16,6 +16,7 @@
 
 #include "copy_action.h"
 #include "design.h"
+#include "lesson.h"
 #include "record_list.h"
 #include "review_bar.h"
 #include "save_file.h"
@@ -91,8 +92,8 @@ QPushButton* MakeButton(const char* name, const QString& text, const QString& de
 }
 }  // namespace
 
-RecordView::RecordView(SearchRecord& record, StepReview& review, QWidget* parent)
-    : QWidget(parent), record_(record), review_(review) {
+RecordView::RecordView(Lesson& lesson, StepReview& review, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), record_(lesson.Record()), review_(review) {
     setObjectName(QStringLiteral("RecordView"));
     setAccessibleName(kCaption);
 
@@ -254,7 +255,7 @@ void RecordView::cmdSave_Click() {
 }
 
 void RecordView::cmdClear_Click() {
-    record_.Clear();
+    lesson_.Clear();
 }
 
 }  // namespace quorvane

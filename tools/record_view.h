@@ -11,6 +11,7 @@ namespace quorvane {
 
 class RecordList;
 class ReviewBar;
+class Lesson;
 class SearchRecord;
 class StepReview;
 
@@ -24,7 +25,7 @@ public:
     // The caption: the tab's text, the menu item's and the view's accessible name.
     static inline const QString kCaption = QStringLiteral("探索の記録");
 
-    RecordView(SearchRecord& record, StepReview& review, QWidget* parent);
+    RecordView(Lesson& lesson, StepReview& review, QWidget* parent);
 
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
@@ -52,7 +53,8 @@ private:
 
     class Lines;
 
-    SearchRecord& record_;
+    Lesson& lesson_;
+    const SearchRecord& record_;
     StepReview& review_;
     Lines* lines_;
     bool following_ = false;  // the view follows the record or the review: no choice of a step

@@ -2,23 +2,12 @@
 
 #include <QStringList>
 
+#include "cell_colors.h"
 #include "design.h"
 #include "search_methods.h"
 
 namespace quorvane {
 namespace {
-
-QString ColorWord(CellColor color) {
-    switch (color) {
-        case CellColor::Green:
-            return QStringLiteral("緑");
-        case CellColor::Red:
-            return QStringLiteral("赤");
-        case CellColor::White:
-            break;
-    }
-    return QStringLiteral("白");
-}
 
 // A key as a caption can show it: control characters as their code points.
 QString Printable(const std::string& key) {
@@ -54,9 +43,8 @@ QString Described(const TablePicture& from, const TablePicture& to) {
 
 }  // namespace
 
-StepReview::StepReview(const StepHistory& history, const StepRecorder& live, SearchDisplay& table,
-                       QObject* parent)
-    : QObject(parent), history_(history), live_(live), table_(table) {
+StepReview::StepReview(const Lesson& lesson, SearchDisplay& table, QObject* parent)
+    : QObject(parent), lesson_(lesson), history_(lesson.History()), table_(table) {
     connect(&timer_, &QTimer::timeout, this, [this] {
         Next();
         if (!CanGoOn()) {
@@ -105,7 +93,7 @@ bool StepReview::Show(StepTag tag) {
         return true;  // a click both moves and selects: say once what changed
     }
     if (!Active()) {
-        onTable_ = live_.Shown();
+        onTable_ = lesson_.Shown();
     }
     current_ = tag;
     PaintPicture(*picture);
@@ -162,7 +150,7 @@ void StepReview::End() {
         return;
     }
     current_ = {};
-    PaintPicture(live_.Shown());
+    PaintPicture(lesson_.Shown());
     emit Changed();
 }
 

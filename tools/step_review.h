@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 
+#include "lesson.h"
 #include "step_history.h"
 
 namespace quorvane {
@@ -21,10 +22,9 @@ public:
     static constexpr int kDefaultInterval = 1000;
     static constexpr std::array kIntervals{500, 1000, 2000, 3000};
 
-    // Paints on `table`, the main window's own display, behind the recorder's back: a review
-    // is no search. `live` is what the searches left on it.
-    StepReview(const StepHistory& history, const StepRecorder& live, SearchDisplay& table,
-               QObject* parent = nullptr);
+    // Paints on `table`, the main window's own display, behind the lesson's back: a review is
+    // no search. The lesson keeps the steps and what the searches left on the table.
+    StepReview(const Lesson& lesson, SearchDisplay& table, QObject* parent = nullptr);
 
     [[nodiscard]] bool Active() const { return current_.IsStep(); }
     [[nodiscard]] StepTag Current() const { return current_; }
@@ -55,8 +55,8 @@ private:
     void ShowIndex(std::size_t index);
     void PaintPicture(const TablePicture& picture);
 
+    const Lesson& lesson_;
     const StepHistory& history_;
-    const StepRecorder& live_;
     SearchDisplay& table_;
     StepTag current_;
     TablePicture onTable_;  // what the table shows while a review is shown

@@ -1,0 +1,105 @@
+#include "lesson.h"
+
+#include <utility>
+
+#include "search_display.h"
+
+namespace quorvane {
+
+Lesson::Lesson() {
+    listeners_.Add(record_);
+    listeners_.Add(lastKey_);
+    listeners_.Add(cues_);
+    listeners_.Add(procedure_);
+    listeners_.Add(history_);
+}
+
+void Lesson::Start(SearchMethod method, std::string_view key) {
+    if (running_) {
+        return;
+    }
+    steps_ = RunToSteps(method, key, SearchTable::Letters(), predicting_);
+    next_ = 0;
+    pauses_.clear();
+    awaitingAnswer_ = false;
+    running_ = true;
+    if (predicting_) {
+        listeners_.Add(predictor_);
+    }
+}
+
+std::optional<Pause> Lesson::Advance(SearchDisplay& display) {
+    if (!running_) {
+        return std::nullopt;
+    }
+    if (awaitingAnswer_) {
+        Answer(std::nullopt);
+    }
+    while (pauses_.empty() && next_ < steps_.size()) {
+        const SearchStep& step = steps_[next_++];
+        Show(step, display);
+        Tell(step);
+        // Feedback comes with the step that shows the answer; the score after the search's end.
+        QueueTelling(step.prompt || step.Question() != nullptr ? Pause::Kind::Feedback
+                                                               : Pause::Kind::Score);
+        if (step.prompt) {
+            const std::optional<StepTag> shows = history_.Due();
+            history_.Prompting(shown_);
+            pauses_.push_back({Pause::Kind::Prompt, *step.prompt, 0, shows});
+        } else if (std::optional<PredictionQuestion> question = predictor_.TakeQuestion()) {
+            pauses_.push_back(
+                {Pause::Kind::Question, std::move(question->text), question->first, std::nullopt});
+        }
+    }
+    if (pauses_.empty()) {
+        listeners_.Remove(predictor_);
+        steps_.clear();
+        running_ = false;
+        return std::nullopt;
+    }
+    Pause pause = std::move(pauses_.front());
+    pauses_.pop_front();
+    awaitingAnswer_ = pause.kind == Pause::Kind::Question;
+    return pause;
+}
+
+void Lesson::Answer(std::optional<int> address) {
+    if (awaitingAnswer_) {
+        awaitingAnswer_ = false;
+        predictor_.Answer(address);
+    }
+}
+
+void Lesson::Clear() {
+    record_.Clear();
+    history_.Clear();
+    procedure_.Clear();
+}
+
+void Lesson::Show(const SearchStep& step, SearchDisplay& display) {
+    MakeCalls(step, display);
+    for (const DisplayCall& call : step.calls) {
+        if (call.kind == DisplayCall::Kind::SetAddressColor && IsAddress(call.address)) {
+            shown_.colors.at(static_cast<std::size_t>(call.address - kFirstAddress)) = call.color;
+        } else if (call.kind == DisplayCall::Kind::SetProbeCount) {
+            shown_.counter = call.text;
+        }
+    }
+}
+
+void Lesson::Tell(const SearchStep& step) {
+    for (const SearchEvent& event : step.events) {
+        if (std::holds_alternative<events::Started>(event)) {
+            count_.Next();
+        }
+        quorvane::Tell(event, listeners_);
+    }
+}
+
+void Lesson::QueueTelling(Pause::Kind kind) {
+    if (std::optional<std::string> text = predictor_.TakeTelling()) {
+        pauses_.push_back({kind, std::move(*text), 0, std::nullopt});
+    }
+}
+
+}  // namespace quorvane
