@@ -11,7 +11,6 @@ namespace {
 using messages::Decimal;
 using Row = std::pair<std::string, std::string>;
 
-
 void Add(std::vector<Row>& rows, std::string name, const std::optional<int>& value) {
     if (value) {
         rows.emplace_back(std::move(name), Decimal(*value));
@@ -87,7 +86,7 @@ void ProcedureTracker::Next(const std::function<void(ProcedureState&)>& change) 
 }
 
 void ProcedureTracker::Clear() {
-    searches_.clear();
+    searches_ = std::vector<Search>();  // its room too: a clear gives the memory back
     open_ = false;
     lastProbe_.reset();
     stoppedAt_.reset();

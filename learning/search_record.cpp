@@ -272,8 +272,8 @@ std::string SearchRecord::Csv() const {
                 std::find_if(search.predictions.begin(), search.predictions.end(),
                              [&](const PredictionOutcome& o) { return o.answer == row.address; });
             csv +=
-                CsvRow({method, key, Decimal(row.probe), Decimal(row.address), Quoted(row.letter, "", ""),
-                        row.range ? Decimal(row.range->low) : "",
+                CsvRow({method, key, Decimal(row.probe), Decimal(row.address),
+                        Quoted(row.letter, "", ""), row.range ? Decimal(row.range->low) : "",
                         row.range ? Decimal(row.range->high) : "", row.decision,
                         prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
                         result});
@@ -286,8 +286,9 @@ std::string SearchRecord::Csv() const {
 }
 
 void SearchRecord::Clear() {
-    lines_.clear();
-    searches_.clear();
+    // Their room too: a clear gives the memory back.
+    lines_ = std::vector<RecordLine>();
+    searches_ = std::vector<Search>();
     total_ = {};
     open_ = false;
     if (changed_) {

@@ -192,7 +192,8 @@ TEST(SaveFileTest, LinksNamesAndWhatIsNoFileAreNamed) {
         QString why;
     };
     std::vector<Case> cases{
-        {dangling, QStringLiteral("同じ名前のシンボリックリンクが指す先のフォルダーが見つかりません。")},
+        {dangling,
+         QStringLiteral("同じ名前のシンボリックリンクが指す先のフォルダーが見つかりません。")},
         {folder.filePath(QString(90, QChar(0x8A18))),  // 270 bytes
          QStringLiteral("ファイルの名前が長すぎます。")},
         {fifo, notAFile},

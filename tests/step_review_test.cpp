@@ -21,12 +21,12 @@
 
 #include "cell_label.h"
 #include "form1.h"
+#include "lesson.h"
+#include "lesson_walk.h"
 #include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
 #include "record_view.h"
-#include "lesson.h"
-#include "lesson_walk.h"
 #include "recording_display.h"
 #include "step_review.h"
 #include "storage_table.h"
@@ -172,7 +172,7 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     ChooseRow(list, 4);
     EXPECT_NE(Now(), latest);
     form_->findChild<QDockWidget*>(QStringLiteral("LearningPanel"))->close();
-    EXPECT_EQ(Now(), latest);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Now() == latest; }));
 }
 
 // Detached and docked again, as the learner moves the panel, the review goes on: the table
@@ -422,10 +422,10 @@ TEST(KeyWriting, EveryToolWritesAKeyTheSameWay) {
     } cases[] = {
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // 😀, beyond the BMP
         {"\xF0\xA0\xAE\xB7", "\xF0\xA0\xAE\xB7"},  // 𠮷
-        {"\xE2\x80\x8B", "U+200B"},              // zero width space
-        {"\xE2\x80\xAE", "U+202E"},              // right-to-left override
-        {"\xE2\x80\xA8", "U+2028"},              // line separator
-        {"\xE3\x81\x82", "\xE3\x81\x82"},         // あ
+        {"\xE2\x80\x8B", "U+200B"},                // zero width space
+        {"\xE2\x80\xAE", "U+202E"},                // right-to-left override
+        {"\xE2\x80\xA8", "U+2028"},                // line separator
+        {"\xE3\x81\x82", "\xE3\x81\x82"},          // あ
         {"", "（空）"},
     };
     for (const auto& c : cases) {

@@ -20,7 +20,8 @@ const QString kNotSaved = QStringLiteral("「%1」を保存できませんでし
 const QString kNoFolder = QStringLiteral("保存先のフォルダーが見つかりません。");
 const QString kDanglingLink =
     QStringLiteral("同じ名前のシンボリックリンクが指す先のフォルダーが見つかりません。");
-const QString kLinkLoop = QStringLiteral("シンボリックリンクが循環していて、保存先が決まりません。");
+const QString kLinkLoop =
+    QStringLiteral("シンボリックリンクが循環していて、保存先が決まりません。");
 const QString kFolderInPlace = QStringLiteral("同じ名前のフォルダーがあります。");
 const QString kNotAFile =
     QStringLiteral("同じ名前で、装置や名前付きパイプなどファイルでないものがあります。");
@@ -153,9 +154,10 @@ QString WhyNotOpened(const QFileInfo& target, int error, const QString& reason) 
         return kReadOnlyDrive;
     }
     if (final.exists() && !final.isWritable()) {
-        return kReadOnlyFile;
+        return kReadOnlyFile;  // QSaveFile refuses it itself, before any call
     }
-    if (!folder.isWritable()) {
+    // Denied, the call that failed made the file beside the old one that is written first.
+    if (error == EACCES || error == EPERM || !folder.isWritable()) {
         return kFolderClosed;
     }
     return WithReason(kNotCreated, reason);
