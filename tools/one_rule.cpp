@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include "save_file.h"
+
 namespace quorvane {
 
 bool OneRule::Idle() const {
-    // A prompt, the 予想 window and a tool's file dialog are all modal while they wait.
-    return !held_() && QApplication::activeModalWidget() == nullptr;
+    // A prompt, the 予想 window and a tool's file dialog are all modal while they wait; a native
+    // file dialog is no widget Qt knows of.
+    return !held_() && QApplication::activeModalWidget() == nullptr && !SaveDialogOpen();
 }
 
 void OneRule::Watch(QAbstractButton& button) {

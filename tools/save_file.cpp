@@ -180,7 +180,13 @@ QString WhyNotWritten(const QFileInfo& target, int error, QFileDevice::FileError
     return WithReason(kNotWritten, reason);
 }
 
+int dialogsOpen = 0;
+
 }  // namespace
+
+bool SaveDialogOpen() {
+    return dialogsOpen > 0;
+}
 
 std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption,
                                          const QString& fileName,
@@ -211,7 +217,10 @@ std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption
                      [&dialog, &kinds, &filterKind](const QString& filter) {
                          dialog.setDefaultSuffix(kinds.at(filterKind(filter)).suffix);
                      });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    ++dialogsOpen;
+    const int result = dialog.exec();
+    --dialogsOpen;
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     SaveTarget target{dialog.selectedFiles().constFirst(), filterKind(dialog.selectedNameFilter())};
