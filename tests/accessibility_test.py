@@ -253,7 +253,9 @@ def clear_refused(app, window, record):
     time.sleep(0.5)
     find(question, "spin button").queryValue().currentValue = 13
     press(find(question, "push button", "決定"))
+    # The score's line comes just before its prompt.
     answer_any(app, lambda: items()[-1:] == ["予想 1 回中 1 回正解"] or None)
+    answer(app, "予想 1 回中 1 回正解")
     assert items()[:len(before)] == before, "cleared while a question waited"
     assert "ハッシュ表探索　探索文字「M」" in items(), items()
     total = find(record, "label", "予想 通算 1 回中 1 回正解")
