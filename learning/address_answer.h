@@ -10,6 +10,10 @@
 
 namespace quorvane {
 
+// The most characters an answer needs: an address's two digits with a blank, a sign or a
+// leading zero on either side. A box for an answer takes no more.
+inline constexpr int kMostAnswerCharacters = 4;
+
 struct AddressAnswer {
     std::optional<int> address;  // 1 to 27; empty when the text names no address
     std::string why;             // why not, in a sentence; empty when it does

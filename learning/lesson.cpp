@@ -70,10 +70,14 @@ void Lesson::Answer(std::optional<int> address) {
     }
 }
 
-void Lesson::Clear() {
+bool Lesson::Clear() {
+    if (running_) {
+        return false;
+    }
     record_.Clear();
     history_.Clear();
     procedure_.Clear();
+    return true;
 }
 
 void Lesson::Show(const SearchStep& step, SearchDisplay& display) {

@@ -101,8 +101,9 @@ public:
     // The number of searches started since start-up.
     [[nodiscard]] int Searches() const { return count_.Current(); }
 
-    // Forgets the record, the steps kept for review and the procedure, together.
-    void Clear();
+    // Forgets the record, the steps kept for review and the procedure, together. Refused, and
+    // false, while a search is being walked: its listeners are in the middle of telling it.
+    bool Clear();
 
 private:
     // Makes the step's calls on the display and on the picture kept of it.

@@ -3,20 +3,13 @@
 #include "hash_search.h"
 #include "messages.h"
 #include "storage_table.h"
+#include "text_style.h"
 
 namespace quorvane {
 namespace {
 
 using messages::Decimal;
 using Row = std::pair<std::string, std::string>;
-
-std::string Quoted(std::string_view text) {
-    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
 
 void Add(std::vector<Row>& rows, std::string name, const std::optional<int>& value) {
     if (value) {
@@ -26,7 +19,7 @@ void Add(std::vector<Row>& rows, std::string name, const std::optional<int>& val
 
 void Add(std::vector<Row>& rows, std::string name, const std::optional<std::string>& value) {
     if (value) {
-        rows.emplace_back(std::move(name), Quoted(*value));
+        rows.emplace_back(std::move(name), text_style::Quoted(*value, "\"", "\""));
     }
 }
 
@@ -93,7 +86,7 @@ void ProcedureTracker::Next(const std::function<void(ProcedureState&)>& change) 
 }
 
 void ProcedureTracker::Clear() {
-    searches_.clear();
+    searches_ = std::vector<Search>();  // its room too: a clear gives the memory back
     open_ = false;
     lastProbe_.reset();
     stoppedAt_.reset();

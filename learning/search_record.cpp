@@ -16,7 +16,9 @@ namespace {
 using messages::Decimal;
 using text_style::Hex;
 using text_style::Quoted;
-using text_style::Shown;
+
+// The result cell of a search still running.
+const std::string kStillSearching = "（探索中）";
 
 // The key as the subject or object of a sentence.
 std::string KeyWords(std::string_view key) {
@@ -256,10 +258,13 @@ std::string SearchRecord::Csv() const {
     std::string csv = CsvRow({"探索法", "探索文字", "回", "アドレス", "格納文字", "下限", "上限",
                               "判定", "予想", "結果"});
     for (const Search& search : searches_) {
+        // A search saved while it runs says so, rather than read as one that found nothing.
+        const bool running = open_ && &search == &searches_.back() && search.result.empty();
+        const std::string& result = running ? kStillSearching : search.result;
         const std::string method(MethodName(search.method));
-        const std::string key = Shown(search.key);
+        const std::string key = Quoted(search.key, "", "");
         if (search.rows.empty()) {
-            csv += CsvRow({method, key, "", "", "", "", "", search.reason, "", search.result});
+            csv += CsvRow({method, key, "", "", "", "", "", search.reason, "", result});
         }
         for (const Row& row : search.rows) {
             // A prediction belongs to the probe of the address it asked for.
@@ -267,22 +272,23 @@ std::string SearchRecord::Csv() const {
                 std::find_if(search.predictions.begin(), search.predictions.end(),
                              [&](const PredictionOutcome& o) { return o.answer == row.address; });
             csv +=
-                CsvRow({method, key, Decimal(row.probe), Decimal(row.address), Shown(row.letter),
-                        row.range ? Decimal(row.range->low) : "",
+                CsvRow({method, key, Decimal(row.probe), Decimal(row.address),
+                        Quoted(row.letter, "", ""), row.range ? Decimal(row.range->low) : "",
                         row.range ? Decimal(row.range->high) : "", row.decision,
                         prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
-                        search.result});
+                        result});
         }
         if (!search.score.empty()) {
-            csv += CsvRow({method, key, "", "", "", "", "", "", search.score, search.result});
+            csv += CsvRow({method, key, "", "", "", "", "", "", search.score, result});
         }
     }
     return csv;
 }
 
 void SearchRecord::Clear() {
-    lines_.clear();
-    searches_.clear();
+    // Their room too: a clear gives the memory back.
+    lines_ = std::vector<RecordLine>();
+    searches_ = std::vector<Search>();
     total_ = {};
     open_ = false;
     if (changed_) {

@@ -53,7 +53,8 @@ public:
     // A header row, then one row per probe (method, key, probe, address, letter, low, high,
     // decision, prediction, result), the result repeated on every row of its search; a search
     // that probes nothing has one row with the address empty; a search with predictions ends in
-    // a row with its score in the prediction column. Rows end in CR LF.
+    // a row with its score in the prediction column; a search still running has （探索中） as its
+    // result. Rows end in CR LF.
     [[nodiscard]] std::string Csv() const;
     // The predictions counted since start-up or the last clear: 「予想 通算 5 回中 3 回正解」.
     [[nodiscard]] std::string RunningScore() const;

@@ -75,7 +75,7 @@ std::optional<TablePicture> StepHistory::Picture(StepTag tag) const {
 }
 
 void StepHistory::Clear() {
-    searches_.clear();
+    searches_ = std::vector<Search>();  // its room too: a clear gives the memory back
     due_.reset();
 }
 

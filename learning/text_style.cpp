@@ -122,15 +122,19 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
-std::string Quoted(std::string_view text) {
+std::string Quoted(std::string_view text, std::string_view open, std::string_view close) {
     if (text.empty()) {
         return "（空）";
     }
     // Right-to-left letters are isolated (FSI ... PDI), so that they turn round nothing outside
-    // the brackets, such as a code in parentheses after them.
-    const bool isolate = HasRightToLeft(text);
-    return "「" + std::string(isolate ? "\u2068" : "") + Shown(text) +
-           std::string(isolate ? "\u2069" : "") + "」";
+    // the brackets, such as a code in parentheses after them; a bare cell has nothing to guard.
+    const bool isolate = !open.empty() && HasRightToLeft(text);
+    std::string quoted(open);
+    quoted += isolate ? "\u2068" : "";
+    quoted += Shown(text);
+    quoted += isolate ? "\u2069" : "";
+    quoted += close;
+    return quoted;
 }
 
 std::string QuotedFirstCharacter(std::string_view key) {

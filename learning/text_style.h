@@ -26,9 +26,13 @@ namespace quorvane::text_style {
 // isolate is left to act on the line.
 std::string Shown(std::string_view text);
 
-// A letter or key in corner brackets: 「C」; nothing at all as （空）. Right-to-left letters are
-// wrapped in a first-strong isolate inside the brackets.
-std::string Quoted(std::string_view text);
+// The one way every tool writes a key (or a letter, which may be the key the sentinel holds):
+// as Shown writes it, between `open` and `close`; nothing at all as （空）, without them.
+// Right-to-left letters are wrapped in a first-strong isolate inside the brackets, so that they
+// turn round nothing outside them. Corner brackets in sentences (「C」), double quotes in the
+// procedure's notation ("C"), none in a CSV cell (C).
+std::string Quoted(std::string_view text, std::string_view open = "「",
+                   std::string_view close = "」");
 
 // The key's first character in corner brackets, the character whose code the hash search takes.
 std::string QuotedFirstCharacter(std::string_view key);

@@ -205,6 +205,64 @@ def one_search_at_a_time(app, window, key):
     press(mode)
 
 
+def answer_any(app, until):
+    """Presses OK on each prompt that comes, whatever it says, until until() holds."""
+    def done_or_prompt():
+        if until():
+            return "done"
+        for frame in app:
+            if frame is not None and frame.name == "Quorvane":
+                ok = find(frame, "push button", "OK")
+                if ok is not None:
+                    return ok
+        return None
+    while True:
+        step = wait_for("a prompt or the end", done_or_prompt)
+        if step == "done":
+            return
+        press(step)
+        time.sleep(0.2)
+
+
+def clear_refused(app, window, record):
+    """クリア pressed through the interface while the save dialog is open, or while a question
+    waits, clears nothing, now or later: the search goes on into the record whole."""
+    lines = find(record, "list", "探索の記録")
+    clear = find(record, "push button", "クリア")
+
+    def items():
+        return [item.name for item in lines if item is not None]
+    before = items()
+    press(find(record, "push button", "保存..."))
+    dialog = wait_for("the save dialog", lambda: next(
+        (frame for frame in app if frame is not None and frame.name == "探索の記録を保存"), None))
+    press(clear)
+    time.sleep(0.5)
+    cancel = next(b for b in descendants(dialog) if b.getRoleName() == "push button"
+                  and b.name in ("キャンセル", "Cancel"))
+    press(cancel)
+    time.sleep(0.5)  # a press refused clicks a moment later, once the dialog has gone
+    assert items() == before, "cleared while the save dialog was open"
+
+    mode = find(window, "menu item", "予想モード(P)")
+    press(mode)
+    press(find(window, "push button", "ハッシュ表探索"))
+    question = wait_for("the 予想 window", lambda: next(
+        (frame for frame in app if frame is not None and frame.name == "予想"), None))
+    press(clear)
+    time.sleep(0.5)
+    find(question, "spin button").queryValue().currentValue = 13
+    press(find(question, "push button", "決定"))
+    # The score's line comes just before its prompt.
+    answer_any(app, lambda: items()[-1:] == ["予想 1 回中 1 回正解"] or None)
+    answer(app, "予想 1 回中 1 回正解")
+    assert items()[:len(before)] == before, "cleared while a question waited"
+    assert "ハッシュ表探索　探索文字「M」" in items(), items()
+    total = find(record, "label", "予想 通算 1 回中 1 回正解")
+    assert total is not None, "the running total missed the search's prediction"
+    press(mode)
+
+
 def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # Bring up the accessibility bus and registry first, so the program finds them at start.
@@ -303,6 +361,7 @@ def main(program):
         assert table.getAccessibleAt(12, 1).name == "1"
         assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
 
+        clear_refused(app, window, record)
         predict(app, window)
         one_search_at_a_time(app, window, key)
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -18,6 +20,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -316,6 +319,111 @@ TEST_F(PredictionWindowTest, JudgesExactlyTheNumberShownAndSaysWhyNot) {
         QStringList({"正解です。" + kHashWhy, "ハッシュ値は 7 です。確認したらOKを押して下さい。",
                      "7 番目に存在", "予想 1 回中 1 回正解"}));
     EXPECT_EQ(faults, QStringList());
+}
+
+// Up, Down, PageUp, PageDown and the wheel step from the address the box shows; from text that
+// shows none they do nothing, and never bring back an earlier number. However much is typed or
+// pasted, the box takes what an address needs and the window keeps its width.
+TEST_F(PredictionWindowTest, StepsOnlyFromWhatItShowsAndNeverWidens) {
+    QStringList faults;
+    PredictionDriver driver({[&](PredictionDialog& dialog) {
+        AddressBox& box = static_cast<AddressBox&>(Address(dialog));
+        auto& edit = Child<QLineEdit>(box, "qt_spinbox_lineedit");
+        const int width = dialog.width();
+        const auto wheel = [&box](int delta) {
+            QWheelEvent event(QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), {}, {0, delta},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&box, &event);
+        };
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"Up", [&] { QTest::keyClick(&box, Qt::Key_Up); }},
+            {"Down", [&] { QTest::keyClick(&box, Qt::Key_Down); }},
+            {"PageUp", [&] { QTest::keyClick(&box, Qt::Key_PageUp); }},
+            {"PageDown", [&] { QTest::keyClick(&box, Qt::Key_PageDown); }},
+            {"wheel up", [&] { wheel(120); }},
+            {"wheel down", [&] { wheel(-120); }},
+        };
+        for (const QString& text : {QStringLiteral("0"), QStringLiteral("2.5"), QString()}) {
+            for (const auto& [name, step] : steps) {
+                box.setValue(13);  // the earlier number
+                edit.setText(text);
+                step();
+                if (box.text() != text || dialog.width() != width) {
+                    faults << text + " " + name + " -> " + box.text();
+                }
+            }
+        }
+        edit.setText(QStringLiteral("5"));
+        QTest::keyClick(&box, Qt::Key_Up);
+        EXPECT_EQ(box.text(), QStringLiteral("6"));
+
+        edit.selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(1000, QChar(0xFF11)));  // １
+        QApplication::sendEvent(&edit, &commit);
+        QApplication::processEvents();
+        EXPECT_EQ(box.text(), QString(4, QChar(0xFF11)));
+        EXPECT_EQ(dialog.width(), width);
+        QApplication::clipboard()->setText(QString(1000, u'9'));
+        edit.selectAll();
+        edit.paste();
+        QApplication::processEvents();
+        EXPECT_EQ(box.text(), QStringLiteral("9999"));
+        EXPECT_EQ(dialog.width(), width);
+        EXPECT_TRUE(Child<QLabel>(dialog, "why").isVisible());
+
+        edit.setText(QStringLiteral("7"));
+        QTest::keyClick(&box, Qt::Key_Return);
+    }});
+    const QStringList prompts = Search("G", "Command3");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_TRUE(prompts.front().startsWith(QStringLiteral("正解です。")))
+        << prompts.front().toStdString();
+    EXPECT_EQ(faults, QStringList());
+}
+
+// クリア in the record, pressed while a question waits (the table's window takes clicks then),
+// by the mouse or an accessible press, is refused: the search goes on into the record whole, and
+// its predictions count in the running total.
+TEST_F(PredictionWindowTest, ClearIsRefusedWhileAQuestionWaits) {
+    Child<QAction>(*form_, "sub3_1").trigger();
+    auto& record = Child<QWidget>(*form_, "RecordView");
+    auto& clear = Child<QPushButton>(record, "cmdClear");
+    const auto answer = [](const char* number) {
+        return [number](PredictionDialog& dialog) {
+            Address(dialog).selectAll();
+            Type(dialog, QLatin1String(number));
+            QTest::keyClick(&Address(dialog), Qt::Key_Return);
+        };
+    };
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    Search("B", "Command2");  // something to clear
+    Child<QAction>(*form_, "sub3_3").setChecked(true);
+    PredictionDriver driver(
+        {[&](PredictionDialog& dialog) {
+             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                               clear.mapTo(form_.get(), clear.rect().center()));
+             QAccessible::queryAccessibleInterface(&clear)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+             QTest::qWait(300);
+             answer("13")(dialog);
+         },
+         answer("6"), answer("3")});
+    Search("C", "Command2");
+    const QStringList lines = [&] {
+        QStringList all;
+        const auto& list = Child<QListView>(record, "lstRecord");
+        for (int row = 0; row < testing::RowCount(list); ++row) {
+            all << testing::RowText(list, row);
+        }
+        return all;
+    }();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("２分探索法　探索文字「B」"));
+    EXPECT_EQ(lines.back(), QStringLiteral("予想 3 回中 3 回正解"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("3 番目に存在( 3 回で探索しました)")));
+    EXPECT_EQ(Child<QLabel>(record, "lblTotal").text(),
+              QStringLiteral("予想 通算 3 回中 3 回正解"));
 }
 
 // The score goes into the record after the result; the record shows the running total,

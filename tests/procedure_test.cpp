@@ -49,7 +49,7 @@ public:
                                   "」 prompt " + std::to_string(Prompts().size());
         std::string line = state->Line() ? ProcedureOf(method_).lines[*state->Line()].text : "";
         const std::string prompt(text);
-        Rows expected{{"kagi", "\"" + key_ + "\""}};
+        Rows expected{{"kagi", Written(key_)}};
         if (prompt == "確認したらOKを押して下さい。") {
             StepPause(expected, line, where);
         } else if (prompt.rfind("ハッシュ値は ", 0) == 0) {
@@ -77,13 +77,15 @@ public:
         }
         EXPECT_FALSE(tracker_.Latest()->Line().has_value());
         EXPECT_EQ(tracker_.Searches().back().states.front().Variables(),
-                  (Rows{{"kagi", "\"" + key_ + "\""}}));
+                  (Rows{{"kagi", Written(key_)}}));
     }
 
 private:
-    [[nodiscard]] std::string Letter(int address) const {
-        return "\"" + Table().Letter(address) + "\"";
+    // A letter or the key in quotes; no key at all (the sentinel's too) as every tool writes it.
+    [[nodiscard]] static std::string Written(const std::string& text) {
+        return text.empty() ? "（空）" : "\"" + text + "\"";
     }
+    [[nodiscard]] std::string Letter(int address) const { return Written(Table().Letter(address)); }
     [[nodiscard]] std::string Code() const { return std::to_string(*KeyCode(key_)); }
     [[nodiscard]] int Red() const {
         for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {

@@ -22,10 +22,14 @@
 #include "cell_label.h"
 #include "form1.h"
 #include "form1_fixture.h"
+#include "lesson.h"
+#include "lesson_walk.h"
 #include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
 #include "record_view.h"
+#include "recording_display.h"
+#include "step_review.h"
 #include "storage_table.h"
 
 namespace quorvane {
@@ -154,7 +158,26 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     ChooseRow(list, 4);
     EXPECT_NE(Now(), latest);
     form_->findChild<QDockWidget*>(QStringLiteral("LearningPanel"))->close();
-    EXPECT_EQ(Now(), latest);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Now() == latest; }));
+}
+
+// Detached and docked again, as the learner moves the panel, the review goes on: the table
+// keeps the step under review.
+TEST_F(StepReviewTest, AReviewSurvivesDetachingAndDocking) {
+    const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");
+    ChooseRow(List(), 2);
+    ASSERT_EQ(Now(), binary[1]);
+    auto& panel = Child<QDockWidget>(*form_, "LearningPanel");
+    for (const bool floating : {true, false}) {
+        panel.setFloating(floating);
+        QTest::qWait(50);
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(Now(), binary[1]) << "floating " << floating;
+        EXPECT_EQ(Caption(), QStringLiteral("振り返り: ２分探索法「C」 2回目／3回"));
+    }
+    panel.close();
+    QTest::qWait(50);
+    EXPECT_EQ(Now(), binary.back());
 }
 
 // 前へ and 次へ step within one search; a new search ends the review before it draws.
@@ -374,6 +397,44 @@ TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
     });
     QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
     EXPECT_TRUE(plain.Faults().isEmpty()) << plain.Faults().join(u'|').toStdString();
+}
+
+// Every tool writes a key the one way: the key itself where it shows, the code point of a
+// character one cannot see (whole, upper-case, never a surrogate half), （空） for no key.
+TEST(KeyWriting, EveryToolWritesAKeyTheSameWay) {
+    const struct {
+        std::string key;
+        std::string written;
+    } cases[] = {
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // 😀, beyond the BMP
+        {"\xF0\xA0\xAE\xB7", "\xF0\xA0\xAE\xB7"},  // 𠮷
+        {"\xE2\x80\x8B", "U+200B"},                // zero width space
+        {"\xE2\x80\xAE", "U+202E"},                // right-to-left override
+        {"\xE2\x80\xA8", "U+2028"},                // line separator
+        {"\xE3\x81\x82", "\xE3\x81\x82"},          // あ
+        {"", "（空）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string quoted = c.key.empty() ? c.written : "「" + c.written + "」";
+        Lesson lesson;
+        testing::RecordingDisplay display(c.key);
+        testing::WalkLesson(lesson, SearchMethod::Linear, display);
+
+        EXPECT_EQ(lesson.Record().Lines().front().text, "線形探索法　探索文字" + quoted);
+        const std::string csv = lesson.Record().Csv();
+        const std::size_t row = csv.find("\r\n") + 2;
+        EXPECT_EQ(csv.substr(row, csv.find(",1,1,", row) - row), "線形探索法," + c.written);
+        const auto variables = lesson.Procedure().Searches().front().states.front().Variables();
+        ASSERT_FALSE(variables.empty());
+        EXPECT_EQ(variables.front(),
+                  (std::pair<std::string, std::string>{
+                      "kagi", c.key.empty() ? c.written : "\"" + c.written + "\""}));
+
+        StepReview review(lesson, display);
+        ASSERT_TRUE(review.Show({1, 1}));
+        EXPECT_EQ(review.Caption().toStdString(), "振り返り: 線形探索法" + quoted + " 1回目／27回");
+    }
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
 
 }  // namespace
 
-LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow)
+LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, OneRule& rule,
+                             QMainWindow& mainWindow)
     : QDockWidget(kTitle, &mainWindow), mainWindow_(mainWindow) {
     static const bool accessible = (QAccessible::installFactory(ToolPane), true);
     Q_UNUSED(accessible);
@@ -60,7 +61,7 @@ LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& ma
     auto* area = new PanelArea(this);
     tabs_ = new QTabWidget(area);
     tabs_->setObjectName(QStringLiteral("panelTabs"));
-    record_ = new RecordView(lesson, review, tabs_);
+    record_ = new RecordView(lesson, review, rule, tabs_);
     tabs_->addTab(record_, RecordView::kCaption);
     comparison_ = new ComparisonView(lesson.LastKey(), tabs_);
     tabs_->addTab(comparison_, ComparisonView::kCaption);

@@ -15,6 +15,7 @@ namespace quorvane {
 
 class ComparisonView;
 class Lesson;
+class OneRule;
 class ProcedureView;
 class RecordView;
 class StepReview;
@@ -26,7 +27,8 @@ public:
     enum class Tool { Record, Comparison, Procedure };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
-    LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow);
+    // Each tool changes what it holds only while `rule` lets it.
+    LearningPanel(Lesson& lesson, StepReview& review, OneRule& rule, QMainWindow& mainWindow);
 
     // Opens the panel where it was (docked, unless the learner detached it) at the tool's tab,
     // with the keyboard in that tab.

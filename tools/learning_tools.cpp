@@ -16,6 +16,7 @@
 #include "design.h"
 #include "dialog_placement.h"
 #include "learning_panel.h"
+#include "one_rule.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
 #include "procedure_view.h"
@@ -65,11 +66,11 @@ private:
 }  // namespace
 
 LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
-                             const TableOnScreen& table, std::function<bool()> idle)
+                             const TableOnScreen& table, OneRule& rule)
     : mainWindow_(mainWindow),
       display_(display),
       table_(table),
-      idle_(std::move(idle)),
+      rule_(rule),
       cueColumn_(lesson_.Cues(), table),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
@@ -95,7 +96,7 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
         item->setShortcut(QKeySequence(Qt::CTRL | key));
         item->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(item, &QAction::triggered, menu_, [this, tool = tool] {
-            if (idle_()) {
+            if (rule_.Idle()) {
                 Panel().Show(tool);
             }
         });
@@ -136,11 +137,17 @@ LearningTools::~LearningTools() {
 LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
         review_ = std::make_unique<StepReview>(lesson_, display_);
-        panel_ = new LearningPanel(lesson_, *review_, mainWindow_);
+        panel_ = new LearningPanel(lesson_, *review_, rule_, mainWindow_);
         // Closed, the panel takes the review with it: the table shows the latest search again.
+        // Docked or detached, it is hidden for a moment as it moves: only a panel still hidden
+        // once the move is over was closed.
         QObject::connect(panel_, &QDockWidget::visibilityChanged, menu_, [this](bool visible) {
-            if (!visible && panel_ != nullptr && panel_->isHidden()) {
-                review_->End();
+            if (!visible) {
+                QTimer::singleShot(0, menu_, [this] {
+                    if (panel_ != nullptr && panel_->isHidden()) {
+                        review_->End();
+                    }
+                });
             }
         });
     }
@@ -189,7 +196,7 @@ void LearningTools::FitMainWindow() {
 }
 
 void LearningTools::SetPredictionMode(bool on) {
-    if (!idle_()) {
+    if (!rule_.Idle()) {
         // Refused: the item keeps the state the running search started with.
         const QSignalBlocker blocker(sub3_3);
         sub3_3->setChecked(!on);

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +31,7 @@ class QWidget;
 namespace quorvane {
 
 class LearningPanel;
+class OneRule;
 class PredictionDialog;
 class SearchDisplay;
 
@@ -39,9 +39,9 @@ class SearchDisplay;
 class LearningTools {
 public:
     // The panel docks in `mainWindow`; the prediction mode's feedback is a prompt on `display`.
-    // The menu's items act only while `idle` says so (the main window's one rule).
+    // The menu's items and every tool's changes act only while `rule` lets them.
     LearningTools(QMainWindow& mainWindow, SearchDisplay& display, const TableOnScreen& table,
-                  std::function<bool()> idle);
+                  OneRule& rule);
     ~LearningTools();
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
@@ -78,7 +78,7 @@ private:
     QMainWindow& mainWindow_;
     SearchDisplay& display_;
     const TableOnScreen& table_;
-    std::function<bool()> idle_;
+    OneRule& rule_;
 
     // Everything the tools know of the searches; the prediction mode is its switch.
     Lesson lesson_;

@@ -77,6 +77,10 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
 
     why_->setObjectName(QStringLiteral("why"));
     why_->setTextFormat(Qt::PlainText);
+    // The reason wraps to the window's width, which the question, the box and the buttons set:
+    // whatever was typed, the window stays where it is and as wide as it was.
+    why_->setWordWrap(true);
+    why_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     why_->hide();
     connect(address_, &AddressBox::ShownChanged, this, [this] {
         why_->setText(address_->Why());

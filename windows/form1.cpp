@@ -186,7 +186,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
-        connect(button, &QAbstractButton::pressed, this, [this, button] { NotePress(button); });
+        rule_.Watch(*button);
     }
 
     // Only the box and the buttons take focus, in this order, starting in the box.
@@ -271,27 +271,11 @@ void Form1::Prompt(std::string_view text) {
 }
 
 bool Form1::Idle() const {
-    return !busy_ && !ending_ && QApplication::activeModalWidget() == nullptr;
-}
-
-void Form1::NotePress(QAbstractButton* button) {
-    if (Idle()) {
-        refusedPresses_.remove(button);  // a press let through; none of its own is pending
-    } else {
-        ++refusedPresses_[button];
-    }
+    return rule_.Idle();
 }
 
 bool Form1::Admit() {
-    // Null when the slot is called directly rather than by a button's click.
-    const QObject* button = sender();
-    if (const auto refused = refusedPresses_.find(button); refused != refusedPresses_.end()) {
-        if (--*refused == 0) {
-            refusedPresses_.erase(refused);
-        }
-        return false;
-    }
-    return Idle();
+    return rule_.Admit(sender());  // null when the slot is called directly
 }
 
 QWidget& Form1::TableArea() const {

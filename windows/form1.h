@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 
 #include "learning_tools.h"
+#include "one_rule.h"
 #include "search_display.h"
 #include "search_methods.h"
 #include "storage_table.h"
@@ -61,10 +61,8 @@ private:
     // search, the exit, a menu item or an edit of the key starts only while no search runs
     // and no prompt or question waits. A refused request is dropped, never kept for later.
     [[nodiscard]] bool Idle() const;
-    // Idle(), for a slot a button's click calls: a press refused stays refused when its click
-    // comes later (an accessible press clicks a moment after it is asked for).
+    // Idle(), for a slot a button's click calls (see OneRule::Admit).
     [[nodiscard]] bool Admit();
-    void NotePress(QAbstractButton* button);
     void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
@@ -98,10 +96,10 @@ private:
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
 
-    LearningTools tools_{*this, *this, *this, [this] { return Idle(); }};
+    // The rule itself, shared with the tools.
+    OneRule rule_{[this] { return busy_ || ending_; }};
+    LearningTools tools_{*this, *this, *this, rule_};
 
-    // For each button, the presses the rule refused whose clicks have not come yet.
-    QHash<const QObject*, int> refusedPresses_;
 
     bool busy_ = false;
     bool ending_ = false;
