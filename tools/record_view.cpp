@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "copy_action.h"
+#include "csv.h"
 #include "design.h"
 #include "lesson.h"
 #include "record_list.h"
@@ -30,8 +31,6 @@ const QString kSaveCaption = QStringLiteral("探索の記録を保存");
 const std::vector<FileKind> kKinds{{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")},
                                    {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}};
 constexpr std::size_t kCsv = 1;
-// Spreadsheet programs read a CSV file as UTF-8 only when it starts with the byte order mark.
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -249,7 +248,7 @@ void RecordView::cmdSave_Click() {
     if (target) {
         SaveFile(this, kCaption, target->path,
                  target->kind == kCsv
-                     ? QByteArray(kUtf8Bom) + QByteArray::fromStdString(record_.Csv())
+                     ? QByteArray::fromStdString(std::string(csv::kUtf8Bom) + record_.Csv())
                      : QByteArray::fromStdString(record_.Text()));
     }
 }
