@@ -17,13 +17,14 @@ class ComparisonView;
 class Lesson;
 class ProcedureView;
 class RecordView;
+class SizeView;
 class StepReview;
 
 class LearningPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    enum class Tool { Record, Comparison, Procedure };
+    enum class Tool { Record, Comparison, Procedure, Size };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
     LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow);
@@ -34,6 +35,7 @@ public:
 
     [[nodiscard]] RecordView& Record() const { return *record_; }
     [[nodiscard]] ProcedureView& Procedure() const { return *procedure_; }
+    [[nodiscard]] SizeView& Size() const { return *size_; }
 
     // Widens the main window for the panel beside the table, or gives back its designed size;
     // called when the panel moves and when the zoom changes.
@@ -50,6 +52,7 @@ private:
     RecordView* record_;
     ComparisonView* comparison_;
     ProcedureView* procedure_;
+    SizeView* size_;
 };
 
 }  // namespace quorvane
