@@ -381,7 +381,8 @@ std::vector<SizeFigures> SizeView::Shown() const {
 }
 
 bool SizeView::Measuring() const {
-    return worker_ != nullptr && !worker_->Over();
+    // Until its figures are taken.
+    return worker_ != nullptr;
 }
 
 void SizeView::showEvent(QShowEvent* event) {
@@ -490,6 +491,7 @@ void SizeView::Update() {
     progress_->setAccessibleDescription(status_->text());
 
     // The question of the smallest size not answered, once it is measured.
+    quiz_.Choose(Chosen());
     const std::optional<int> due = quiz_.Due();
     const bool asking = due && measured_.contains(*due);
     if (asking) {
