@@ -44,7 +44,9 @@ std::string MaximumQuiz::Answer(std::optional<int> predicted, int most) {
     keeper_.PredictedMaximum(outcome);
     std::string feedback = prediction_texts::MaximumFeedback(outcome);
     if (!Due()) {
-        feedback += "\n" + prediction_texts::Score(round_.asked, round_.right);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+        feedback += '\n';
+        feedback += prediction_texts::Score(round_.asked, round_.right);
         Score();
     }
     return feedback;

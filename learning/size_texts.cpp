@@ -12,6 +12,16 @@ namespace {
 
 using text_style::Grouped;
 
+// The pieces one after another. Sentences are built this way: GCC 12 at -O3 warns falsely
+// (-Wrestrict) on "literal" + string.
+std::string Join(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text.append(piece);
+    }
+    return text;
+}
+
 // 「1,000 回」, and （標本） after a figure of a sample.
 std::string Times(int count, bool sampled) {
     return Grouped(std::int64_t{count}) + " 回" +
@@ -19,16 +29,13 @@ std::string Times(int count, bool sampled) {
 }
 
 std::string Cell(std::string figure, bool sampled) {
-    return sampled ? figure + " " + std::string(kSampled) : figure;
+    return sampled ? Join({figure, " ", kSampled}) : figure;
 }
 
 // Plain digits, the mean to one decimal place, as a spreadsheet reads numbers.
 std::string Plain(double mean) {
-    std::string tenths = std::to_string(std::llround(mean * 10));
-    if (tenths.size() < 2) {
-        tenths.insert(0, 1, '0');
-    }
-    return tenths.insert(tenths.size() - 1, ".");
+    const long long tenths = std::llround(mean * 10);
+    return Join({std::to_string(tenths / 10), ".", std::to_string(tenths % 10)});
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ std::string_view SpokenName(SearchMethod method) {
 }
 
 std::string Keys(int keys) {
-    return Grouped(std::int64_t{keys}) + " 個";
+    return Join({Grouped(std::int64_t{keys}), " 個"});
 }
 
 std::string MostCell(const MethodFigures& figures) {
@@ -63,13 +70,14 @@ std::string MissingCell(const MethodFigures& figures) {
 }
 
 std::string MostSentence(const SizeFigures& figures) {
-    std::string sentence = "データが " + Keys(figures.keys) + "のとき、いちばん多い比較の回数は";
+    std::string sentence =
+        Join({"データが ", Keys(figures.keys), "のとき、いちばん多い比較の回数は"});
     for (std::size_t m = 0; m < kSizeMethods.size(); ++m) {
         const MethodFigures& method = figures.methods.at(m);
-        sentence += (m == 0 ? "" : "、") + std::string(SpokenName(kSizeMethods.at(m))) + "で " +
-                    Times(method.most, method.sampled);
+        sentence += Join({m == 0 ? "" : "、", SpokenName(kSizeMethods.at(m)), "で ",
+                          Times(method.most, method.sampled)});
     }
-    return sentence + "です。";
+    return sentence.append("です。");
 }
 
 std::string GrowthSentence(const SizeFigures& smaller, const SizeFigures& larger) {
@@ -79,12 +87,11 @@ std::string GrowthSentence(const SizeFigures& smaller, const SizeFigures& larger
     const MethodFigures& before = smaller.Of(SearchMethod::Binary);
     const MethodFigures& after = larger.Of(SearchMethod::Binary);
     const int grown = after.most - before.most;
-    std::string sentence = "データが " + messages::Decimal(larger.keys / smaller.keys) +
-                           " 倍になっても、" + std::string(SpokenName(SearchMethod::Binary)) +
-                           "のいちばん多い回数は";
-    sentence += grown > 0 ? " " + Times(grown, false) + "しか増えません" : "増えません";
-    return sentence + "（" + Keys(smaller.keys) + "で " + Times(before.most, false) + "、" +
-           Keys(larger.keys) + "で " + Times(after.most, false) + "）。";
+    return Join({"データが ", messages::Decimal(larger.keys / smaller.keys), " 倍になっても、",
+                 SpokenName(SearchMethod::Binary), "のいちばん多い回数は",
+                 grown > 0 ? Join({" ", Times(grown, false), "しか増えません"}) : "増えません",
+                 "（", Keys(smaller.keys), "で ", Times(before.most, false), "、",
+                 Keys(larger.keys), "で ", Times(after.most, false), "）。"});
 }
 
 std::string SampleSentence(const std::vector<SizeFigures>& sizes) {
@@ -93,13 +100,13 @@ std::string SampleSentence(const std::vector<SizeFigures>& sizes) {
         std::string which;
         for (const SizeFigures& size : sizes) {
             if (size.methods.at(m).sampled) {
-                which += (which.empty() ? "" : "と ") + Keys(size.keys);
+                which += Join({which.empty() ? "" : "と ", Keys(size.keys)});
             }
         }
         if (!which.empty()) {
-            sentence += std::string(SpokenName(kSizeMethods.at(m))) + "の " + which +
-                        "の最大と平均は、最初から最後まで等間隔に選んだ " + Keys(kSampleKeys) +
-                        "のキーで測った値です（" + std::string(kSampled) + "）。";
+            sentence += Join({SpokenName(kSizeMethods.at(m)), "の ", which,
+                              "の最大と平均は、最初から最後まで等間隔に選んだ ", Keys(kSampleKeys),
+                              "のキーで測った値です（", kSampled, "）。"});
         }
     }
     return sentence;
@@ -124,11 +131,9 @@ std::vector<std::string> Sentences(const std::vector<SizeFigures>& sizes) {
 std::vector<std::vector<std::string>> Rows(const std::vector<SizeFigures>& sizes) {
     std::vector<std::string> header{std::string(kKeysHeader)};
     for (const SearchMethod method : kSizeMethods) {
-        const std::string name(MethodName(method));
-        for (const std::string_view figure : {kMost, kMean, kMissing}) {
-            header.push_back(name + " " + std::string(figure));
+        for (const std::string_view figure : {kMost, kMean, kMissing, std::string_view("測り方")}) {
+            header.push_back(Join({MethodName(method), " ", figure}));
         }
-        header.push_back(name + " 測り方");
     }
     std::vector<std::vector<std::string>> rows{header};
     for (const SizeFigures& size : sizes) {
@@ -156,7 +161,7 @@ std::string Tabbed(const std::vector<SizeFigures>& sizes) {
     std::string text;
     for (const std::vector<std::string>& row : Rows(sizes)) {
         for (std::size_t i = 0; i < row.size(); ++i) {
-            text += (i == 0 ? "" : "\t") + row[i];
+            text += Join({i == 0 ? "" : "\t", row[i]});
         }
         text += "\n";
     }
@@ -164,16 +169,16 @@ std::string Tabbed(const std::vector<SizeFigures>& sizes) {
 }
 
 std::string TypeASize() {
-    return Grouped(std::int64_t{kFewestKeys}) + "〜" + Grouped(std::int64_t{kMostKeys}) +
-           " の整数を入力して下さい。";
+    return Join({Grouped(std::int64_t{kFewestKeys}), "〜", Grouped(std::int64_t{kMostKeys}),
+                 " の整数を入力して下さい。"});
 }
 
 std::string NotASize(std::string_view typed, bool number) {
     if (typed.empty()) {
         return TypeASize();
     }
-    return text_style::Quoted(typed) + (number ? "は範囲の外です。" : "は整数ではありません。") +
-           TypeASize();
+    return Join({text_style::Quoted(typed), number ? "は範囲の外です。" : "は整数ではありません。",
+                 TypeASize()});
 }
 
 }  // namespace quorvane::size_texts
