@@ -159,18 +159,31 @@ GrowthChart::Geometry GrowthChart::LayOut(QSizeF size) const {
         return g.plot.bottom() - share * g.plot.height();
     };
 
-    // Ticks: every power of ten across, labelled where there is room; grid lines up the side.
-    qreal lastLabelRight = -1e9;
+    // Ticks: every power of ten across, labelled where there is room (every other one, or
+    // fewer, counted back from the largest, which is always labelled); grid lines up the side.
+    std::vector<Text> keyLabels;
     for (double decade = firstDecade; decade <= lastDecade; ++decade) {
         const double keys = std::pow(10.0, decade);
         const qreal at = xOf(keys);
         g.xTicks.push_back(at);
         const QString label = Grouped(keys);
         const qreal width = chart::TextWidth(metrics, label);
-        const qreal left = std::clamp(at - width / 2, pad, right - width);
-        if (left > lastLabelRight + gap) {
-            g.texts.push_back({label, QRectF(left, keysTop, width, line)});
-            lastLabelRight = left + width;
+        keyLabels.push_back(
+            {label, QRectF(std::clamp(at - width / 2, pad, right - width), keysTop, width, line)});
+    }
+    for (std::size_t stride = 1; stride <= keyLabels.size(); ++stride) {
+        std::vector<Text> chosen;
+        for (std::size_t i = keyLabels.size(); i-- > 0;) {
+            if ((keyLabels.size() - 1 - i) % stride == 0) {
+                chosen.push_back(keyLabels[i]);
+            }
+        }
+        const bool apart = std::ranges::adjacent_find(chosen, [gap](const Text& a, const Text& b) {
+                               return b.rect.right() + gap >= a.rect.left();
+                           }) == chosen.end();
+        if (apart) {
+            g.texts.insert(g.texts.end(), chosen.begin(), chosen.end());
+            break;
         }
     }
     if (logarithmic_) {
@@ -182,7 +195,10 @@ GrowthChart::Geometry GrowthChart::LayOut(QSizeF size) const {
             g.yTicks.push_back(yOf(probes));
         }
     }
-    for (std::size_t i = 0; i < g.yTicks.size(); ++i) {
+    // Labels no closer than a line apart: every other one, or fewer, where the plot is low.
+    const qreal spacing = g.yTicks.size() > 1 ? g.yTicks.front() - g.yTicks.at(1) : line;
+    const auto labelEvery = static_cast<std::size_t>(std::max(1.0, std::ceil(line / spacing)));
+    for (std::size_t i = 0; i < g.yTicks.size(); i += labelEvery) {
         const double value =
             logarithmic_ ? std::pow(10.0, static_cast<double>(i)) : static_cast<double>(i) * step;
         g.texts.push_back({Grouped(value),
@@ -266,7 +282,16 @@ void GrowthChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) 
         for (const QPointF& point : g.points.at(m)) {
             chart::DrawMarker(painter, point, g.markerSize, kSizeMethods.at(m), colors);
         }
-        chart::DrawBar(painter, g.swatches.at(m), kSizeMethods.at(m), colors, ratio);
+        // The legend: a stretch of the method's line with its point.
+        const QRectF& swatch = g.swatches.at(m);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(chart::StyleOf(kSizeMethods.at(m)).color,
+                            std::max(2.0, std::round(g.markerSize / 3))));
+        painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
+                         QPointF(swatch.right(), swatch.center().y()));
+        painter.restore();
+        chart::DrawMarker(painter, swatch.center(), g.markerSize, kSizeMethods.at(m), colors);
     }
     painter.fillRect(
         chart::Snap(QRectF(g.plot.left(), g.plot.top(), pixel, g.plot.height()), ratio), text);

@@ -1,6 +1,7 @@
 #include "size_view.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -259,6 +260,7 @@ SizeView::SizeView(PredictionKeeper& keeper, bool predicting, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const auto copy = [this] { return FromUtf8(size_texts::Tabbed(model_->Figures())); };
     AddCopyAction(*table_, copy);
@@ -497,6 +499,17 @@ void SizeView::Update() {
     if (asking) {
         questionText_->setText(FromUtf8(prediction_texts::MaximumQuestion(*due)));
         answer_->setAccessibleName(questionText_->text());
+    }
+    // A question that appears takes the keyboard from this tab (or its caption in the panel),
+    // so that the learner can type the answer at once; from anywhere else it takes nothing.
+    if (asking && question_->isHidden() && isVisible()) {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* tabs = parentWidget() != nullptr ? parentWidget()->parentWidget() : nullptr;
+        if (focus != nullptr &&
+            (isAncestorOf(focus) || (tabs != nullptr && tabs->isAncestorOf(focus)))) {
+            question_->show();
+            answer_->setFocus();
+        }
     }
     question_->setVisible(asking);
 
