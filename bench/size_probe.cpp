@@ -93,9 +93,8 @@ int main(int argc, char* argv[]) {
         auto& view = Child<quorvane::SizeView>(form, "SizeView");
         auto& logarithmic = Child<QCheckBox>(view, "logarithmic");
         while (view.Measuring()) {
-            const std::int64_t ns = quorvane::bench::TimeToFrame(form, [&] {
-                QTest::mouseClick(&logarithmic, Qt::LeftButton);
-            });
+            const std::int64_t ns = quorvane::bench::TimeToFrame(
+                form, [&] { QTest::mouseClick(&logarithmic, Qt::LeftButton); });
             std::printf("click %lld\n", static_cast<long long>(ns));
             QTest::qWait(kClickGapMs);
         }
