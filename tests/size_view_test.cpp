@@ -193,8 +193,8 @@ TEST(GrowthChartTest, PointsGuidesAndLabelsAtTwoZooms) {
     for (const int zoom : {100, 200}) {
         SCOPED_TRACE(zoom);
         design::SetZoomPercent(zoom);
-        GrowthChart chart(nullptr);
-        chart.SetFigures(figures, 26, 1'000);
+        GrowthChart chart(figures, nullptr);
+        chart.Refresh(26, 1'000);
         CheckChart(chart, figures);
     }
     design::SetZoomPercent(design::kDesignZoom);

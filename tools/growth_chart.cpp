@@ -49,7 +49,8 @@ QAccessibleInterface* ChartAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-GrowthChart::GrowthChart(QWidget* parent) : QWidget(parent) {
+GrowthChart::GrowthChart(const std::vector<SizeFigures>& figures, QWidget* parent)
+    : QWidget(parent), figures_(figures) {
     static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
     Q_UNUSED(accessible);
     setObjectName(QStringLiteral("GrowthChart"));
@@ -59,8 +60,7 @@ GrowthChart::GrowthChart(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GrowthChart::SetFigures(std::vector<SizeFigures> figures, int fewest, int most) {
-    figures_ = std::move(figures);
+void GrowthChart::Refresh(int fewest, int most) {
     fewest_ = std::max(fewest, 1);
     most_ = std::max(most, fewest_);
     setAccessibleDescription(Description());

@@ -19,16 +19,18 @@ namespace quorvane {
 // keys on a logarithmic axis, the probes on a linear or a logarithmic one; each method's
 // measured points joined, in its colour and with a point shape of its own; and two dashed
 // guides, N and log₂N + 1, each labelled. Drawn in vectors like the comparison's chart, in the
-// palette's colours on screen and in the light design colours when saved.
+// palette's colours on screen and in the light design colours when saved. It draws the figures
+// of the tab's table model, which the table shows too.
 class GrowthChart : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GrowthChart(QWidget* parent);
+    // Draws `figures`, smallest size first, as they change.
+    GrowthChart(const std::vector<SizeFigures>& figures, QWidget* parent);
 
-    // The figures to draw, smallest size first, on an axis that spans the sizes chosen (so that
-    // it stays put while they are measured one by one).
-    void SetFigures(std::vector<SizeFigures> figures, int fewest, int most);
+    // The figures have changed; the axis spans the sizes chosen, from `fewest` to `most` (so
+    // that it stays put while they are measured one by one).
+    void Refresh(int fewest, int most);
     void SetLogarithmic(bool logarithmic);
     [[nodiscard]] bool Logarithmic() const { return logarithmic_; }
 
@@ -70,7 +72,7 @@ private:
     void Paint(QPainter& painter, QSizeF size, const QPalette& colors) const;
     [[nodiscard]] QString Description() const;
 
-    std::vector<SizeFigures> figures_;
+    const std::vector<SizeFigures>& figures_;
     int fewest_ = kOfferedSizes.front();
     int most_ = kOfferedSizes.back();
     bool logarithmic_ = false;

@@ -102,8 +102,8 @@ private:
     std::jthread thread_;  // last: stopped and joined before the rest goes
 };
 
-// The figures shown, a row per size and three columns per method; the table and the copy read
-// it, the chart the same figures.
+// The figures shown, a row per size and three columns per method: the table, the chart and the
+// copy read it.
 class SizeView::TableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -252,7 +252,7 @@ SizeView::SizeView(PredictionKeeper& keeper, bool predicting, QWidget* parent)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
-    chart_ = new GrowthChart(tabs_);
+    chart_ = new GrowthChart(model_->Figures(), tabs_);
     table_ = new QTableView(tabs_);
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(kTableName);
@@ -518,8 +518,8 @@ void SizeView::Update() {
     if (shown != model_->Figures() || chosen != chosen_) {
         chosen_ = chosen;
         model_->Set(shown);
-        chart_->SetFigures(shown, chosen.empty() ? kOfferedSizes.front() : chosen.front(),
-                           chosen.empty() ? kOfferedSizes.back() : chosen.back());
+        chart_->Refresh(chosen.empty() ? kOfferedSizes.front() : chosen.front(),
+                        chosen.empty() ? kOfferedSizes.back() : chosen.back());
         QStringList sentences;
         for (const std::string& sentence : size_texts::Sentences(shown)) {
             sentences << FromUtf8(sentence);
