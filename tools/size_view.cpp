@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -173,7 +174,17 @@ SizeView::SizeView(PredictionKeeper& keeper, bool predicting, QWidget* parent)
     quiz_.SetOn(predicting);
     connect(poll_, &QTimer::timeout, this, &SizeView::Poll);
 
-    auto* layout = new QVBoxLayout(this);
+    // Everything scrolls, so that the panel asks no more height than the table's: on a low
+    // screen the tab scrolls rather than the main window growing past the screen's edge.
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("area"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(area);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    auto* layout = new QVBoxLayout(content);
     auto* sizesLabel = new QLabel(kSizesName + QLatin1Char(':'), this);
     layout->addWidget(sizesLabel);
     choices_ = new QGridLayout;
@@ -307,6 +318,7 @@ SizeView::SizeView(PredictionKeeper& keeper, bool predicting, QWidget* parent)
     buttons->addWidget(saveTable_);
     buttons->addStretch();
     layout->addLayout(buttons);
+    area->setWidget(content);
     Update();
 }
 
