@@ -8,7 +8,17 @@
 namespace quorvane::prediction_texts {
 
 using messages::Decimal;
+using text_style::Grouped;
 using text_style::Quoted;
+
+namespace {
+
+// 「10 回」
+std::string Times(int count) {
+    return Grouped(std::int64_t{count}) + " 回";
+}
+
+}  // namespace
 
 std::string Question(SearchMethod method, std::string_view key, std::optional<int> code) {
     switch (method) {
@@ -84,6 +94,49 @@ std::string Feedback(const PredictionOutcome& outcome, std::string_view explanat
         verdict = outcome.Right() ? std::string(kRight) : Wrong(outcome.answer);
     }
     return verdict.append(explanation);
+}
+
+std::string MaximumQuestion(int keys) {
+    return "データが " + Grouped(std::int64_t{keys}) +
+           " 個のとき、二分探索のいちばん多い回数は何回ですか？";
+}
+
+std::string PowersOfTwo(int keys, int most) {
+    // Each probe leaves less than half of the range: `most` probes cover keys below 2^most.
+    const std::int64_t power = std::int64_t{1} << most;
+    const bool exact = (keys & (keys - 1)) == 0;  // a power of two needs the next one
+    return "2 を " + Decimal(most) + " 回掛けると " + Grouped(power) + " で、" +
+           Grouped(std::int64_t{keys}) + (exact ? " より大きくなるので " : " 以上になるので ") +
+           Times(most) + "です。";
+}
+
+std::string MaximumFeedback(const MaximumPrediction& outcome) {
+    std::string verdict;
+    if (outcome.predicted) {
+        verdict = outcome.Right()
+                      ? std::string(kRight)
+                      : std::string(kWrong) + "正しくは " + Times(outcome.answer) + "です。";
+    }
+    return verdict + PowersOfTwo(outcome.keys, outcome.answer);
+}
+
+std::string MaximumHeading() {
+    return "データの大きさ　二分探索のいちばん多い回数";
+}
+
+std::string MaximumLine(const MaximumPrediction& outcome) {
+    std::string line = "予想: " + Grouped(std::int64_t{outcome.keys}) + " 個のとき ";
+    if (!outcome.predicted) {
+        return line + std::string(kDontKnow) + "。正しくは " + Times(outcome.answer) + "です。";
+    }
+    line += Times(*outcome.predicted) + "。";
+    return line + (outcome.Right()
+                       ? std::string(kRight)
+                       : std::string(kWrong) + "正しくは " + Times(outcome.answer) + "です。");
+}
+
+std::string TypeACount() {
+    return "1 以上の回数を入力して下さい。";
 }
 
 std::string Score(int asked, int right) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "csv.h"
 #include "hash_search.h"
 #include "messages.h"
 #include "prediction_texts.h"
@@ -203,32 +204,6 @@ std::string PredictionCell(const PredictionOutcome& o) {
     return Decimal(*o.predicted) + (o.Right() ? " 正解" : " 不正解");
 }
 
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string Field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string CsvRow(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) {
-        if (!row.empty()) {
-            row += ',';
-        }
-        row += Field(field);
-    }
-    return row + "\r\n";
-}
-
 }  // namespace
 
 void SearchRecord::Add(RecordLine::Kind kind, std::string text, int step) {
@@ -255,8 +230,8 @@ std::string SearchRecord::Text() const {
 }
 
 std::string SearchRecord::Csv() const {
-    std::string csv = CsvRow({"探索法", "探索文字", "回", "アドレス", "格納文字", "下限", "上限",
-                              "判定", "予想", "結果"});
+    std::string rows = csv::Row({"探索法", "探索文字", "回", "アドレス", "格納文字", "下限", "上限",
+                                 "判定", "予想", "結果"});
     for (const Search& search : searches_) {
         // A search saved while it runs says so, rather than read as one that found nothing.
         const bool running = open_ && &search == &searches_.back() && search.result.empty();
@@ -264,25 +239,25 @@ std::string SearchRecord::Csv() const {
         const std::string method(MethodName(search.method));
         const std::string key = Quoted(search.key, "", "");
         if (search.rows.empty()) {
-            csv += CsvRow({method, key, "", "", "", "", "", search.reason, "", result});
+            rows += csv::Row({method, key, "", "", "", "", "", search.reason, "", result});
         }
         for (const Row& row : search.rows) {
             // A prediction belongs to the probe of the address it asked for.
             const auto prediction =
                 std::find_if(search.predictions.begin(), search.predictions.end(),
                              [&](const PredictionOutcome& o) { return o.answer == row.address; });
-            csv +=
-                CsvRow({method, key, Decimal(row.probe), Decimal(row.address),
-                        Quoted(row.letter, "", ""), row.range ? Decimal(row.range->low) : "",
-                        row.range ? Decimal(row.range->high) : "", row.decision,
-                        prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
-                        result});
+            rows +=
+                csv::Row({method, key, Decimal(row.probe), Decimal(row.address),
+                          Quoted(row.letter, "", ""), row.range ? Decimal(row.range->low) : "",
+                          row.range ? Decimal(row.range->high) : "", row.decision,
+                          prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
+                          result});
         }
         if (!search.score.empty()) {
-            csv += CsvRow({method, key, "", "", "", "", "", "", search.score, result});
+            rows += csv::Row({method, key, "", "", "", "", "", "", search.score, result});
         }
     }
-    return csv;
+    return rows;
 }
 
 void SearchRecord::Clear() {
@@ -291,6 +266,7 @@ void SearchRecord::Clear() {
     searches_ = std::vector<Search>();
     total_ = {};
     open_ = false;
+    maximumsOpen_ = false;
     if (changed_) {
         changed_();
     }
@@ -321,6 +297,21 @@ void SearchRecord::Scored(const PredictionScore& score) {
         total_.right += score.right;
         Add(RecordLine::Kind::Score, search->score);
     }
+}
+
+void SearchRecord::PredictedMaximum(const MaximumPrediction& outcome) {
+    if (!maximumsOpen_) {
+        maximumsOpen_ = true;
+        Add(RecordLine::Kind::Heading, prediction_texts::MaximumHeading());
+    }
+    Add(RecordLine::Kind::Prediction, prediction_texts::MaximumLine(outcome));
+}
+
+void SearchRecord::ScoredMaximums(const PredictionScore& score) {
+    maximumsOpen_ = false;
+    total_.asked += score.asked;
+    total_.right += score.right;
+    Add(RecordLine::Kind::Score, prediction_texts::Score(score.asked, score.right));
 }
 
 void SearchRecord::HashComputed(const HashArithmetic& arithmetic) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -97,6 +98,24 @@ std::string Hex(unsigned value, int digits) {
     std::array<char, 16> buffer{};
     const int written = std::snprintf(buffer.data(), buffer.size(), "%0*X", digits, value);
     return {buffer.data(), static_cast<std::size_t>(std::max(written, 0))};
+}
+
+std::string Grouped(std::int64_t number) {
+    const std::string digits = std::to_string(number < 0 ? -number : number);
+    std::string grouped = number < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string Grouped(double number) {
+    const auto tenths = static_cast<std::int64_t>(std::llround(std::abs(number) * 10));
+    const std::string sign = number < 0 && tenths != 0 ? "-" : "";
+    return sign + Grouped(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string Shown(std::string_view text) {

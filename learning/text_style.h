@@ -12,8 +12,12 @@
 // - A letter or key the reader could not see, or that would break or turn the line around, is
 //   written as its code point: 「U+202E」. Right-to-left letters in brackets are isolated, so
 //   that the line reads left to right around them.
+// - Counts of data and of probes that reach the thousands, in the データの大きさ tab's
+//   sentences, table and questions, are grouped in threes by commas: 「1,000 個」, 「1,048,576」.
+//   Addresses, the probes of the 26 letters and files for spreadsheets keep plain digits.
 // The prompts whose texts are specified keep them exactly; the pieces below build the rest.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,5 +43,10 @@ std::string QuotedFirstCharacter(std::string_view key);
 
 // Upper-case hexadecimal, at least `digits` digits.
 std::string Hex(unsigned value, int digits);
+
+// A whole number grouped in threes: 「1,048,576」, 「-1,000」.
+std::string Grouped(std::int64_t number);
+// A number to one decimal place, its whole part grouped: 「500,000.5」, 「9.0」.
+std::string Grouped(double number);
 
 }  // namespace quorvane::text_style

@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::size_t kMostDigits = 18;  // so that every such number fits in 64 bits
 
-Comparison CompareNumbers(std::int64_t letter, std::int64_t key) {
-    if (letter < key) {
-        return Comparison::LetterLess;
-    }
-    return letter == key ? Comparison::Equal : Comparison::LetterGreater;
-}
-
 }  // namespace
 
 std::optional<std::int64_t> WholeNumber(std::string_view text) {
@@ -80,10 +73,6 @@ SearchTable SearchTable::Ascending(int n) {
     return OfNumbers(std::move(keys));
 }
 
-int SearchTable::Size() const {
-    return static_cast<int>(order_ == KeyOrder::Number ? numbers_.size() : texts_.size());
-}
-
 std::string SearchTable::Key(int address) const {
     const auto index = static_cast<std::size_t>(address - 1);
     return order_ == KeyOrder::Number ? std::to_string(numbers_.at(index)) : texts_.at(index);
@@ -94,11 +83,10 @@ SearchKey SearchTable::MakeKey(std::string_view text) const {
             order_ == KeyOrder::Number ? WholeNumber(text) : std::optional<std::int64_t>{}};
 }
 
-Comparison SearchTable::Compare(int address, const SearchKey& key) const {
+Comparison SearchTable::CompareTexts(int address, const SearchKey& key) const {
     const auto index = static_cast<std::size_t>(address - 1);
     if (order_ == KeyOrder::Number) {
-        return key.number ? CompareNumbers(numbers_[index], *key.number)
-                          : quorvane::Compare(std::to_string(numbers_[index]), key.text);
+        return quorvane::Compare(std::to_string(numbers_[index]), key.text);
     }
     return quorvane::Compare(texts_[index], key.text);
 }

@@ -361,6 +361,17 @@ def main(program):
         assert table.getAccessibleAt(12, 1).name == "1"
         assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
 
+        # The data sizes: a pane named by its caption, its sizes as named check boxes, the
+        # chart a named chart, and the figures a table once they are measured.
+        press(find(window, "menu item", "データの大きさ(D)"))
+        sizes = wait_for("the data sizes", lambda: find(window, "panel", "データの大きさ"))
+        boxes = [b.name for b in descendants(sizes) if b.getRoleName() == "check box"]
+        assert boxes[:6] == ["26", "100", "1,000", "10,000", "100,000", "1,000,000"], boxes
+        assert find(sizes, "chart", "データの大きさと探索回数のグラフ") is not None
+        figures = find(sizes, "table", "データの大きさと探索回数の表").queryTable()
+        wait_for("the first size measured", lambda: figures.nRows >= 1 or None)
+        assert figures.getColumnDescription(4).startswith("２分探索法")
+
         clear_refused(app, window, record)
         predict(app, window)
         one_search_at_a_time(app, window, key)

@@ -56,7 +56,8 @@ protected:
 
 TEST_F(LearningPanelTest, OpensBesideTheTableAtTheToolsTab) {
     for (const auto& [item, caption] :
-         {std::pair{"sub3_2", "探索回数の比較"}, std::pair{"sub3_1", "探索の記録"}}) {
+         {std::pair{"sub3_2", "探索回数の比較"}, std::pair{"sub3_7", "データの大きさ"},
+          std::pair{"sub3_1", "探索の記録"}}) {
         Choose(item);
         Settle();
         auto& tabs = *Panel().findChild<QTabWidget*>(QStringLiteral("panelTabs"));

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
                                            ShortcutCase{Qt::Key_R, "sub3_1", "RecordView"},
                                            ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonView"},
-                                           ShortcutCase{Qt::Key_J, "sub3_5", "ProcedureView"}),
+                                           ShortcutCase{Qt::Key_J, "sub3_5", "ProcedureView"},
+                                           ShortcutCase{Qt::Key_D, "sub3_7", "SizeView"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 TEST_F(MenuTest, MnemonicsOpenTheMenus) {
@@ -207,8 +208,9 @@ TEST_F(MenuTest, EveryLearningItemHasAMnemonic) {
     for (const QAction* item : menu->actions()) {
         texts << item->text();
     }
-    EXPECT_EQ(texts, QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "",
-                                  "予想モード(&P)", "自動で進める(&A)", "色以外でも示す(&C)"}));
+    EXPECT_EQ(texts,
+              QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "データの大きさ(&D)",
+                           "", "予想モード(&P)", "自動で進める(&A)", "色以外でも示す(&C)"}));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_R);

@@ -36,6 +36,9 @@ public:
     void Scored(const PredictionScore& score) override {
         display_.Note("scored:" + std::to_string(score.asked) + "/" + std::to_string(score.right));
     }
+    // The searches' predictor never makes these.
+    void PredictedMaximum(const MaximumPrediction& /*outcome*/) override { ADD_FAILURE(); }
+    void ScoredMaximums(const PredictionScore& /*score*/) override { ADD_FAILURE(); }
 
 private:
     RecordingDisplay& display_;
@@ -243,6 +246,8 @@ TEST(Predictor, ScoresEachSearchOnItsOwn) {
     class Nobody : public PredictionKeeper {
         void Predicted(const PredictionOutcome& /*outcome*/) override {}
         void Scored(const PredictionScore& /*score*/) override {}
+        void PredictedMaximum(const MaximumPrediction& /*outcome*/) override {}
+        void ScoredMaximums(const PredictionScore& /*score*/) override {}
     } nobody;
     Predictor predictor(nobody);
     std::deque<std::optional<int>> answers{13, std::nullopt, 7};

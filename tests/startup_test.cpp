@@ -26,9 +26,9 @@ namespace {
 // use, a new window or tool leaves these alone; if the first frame really shows more, raise
 // them here.
 constexpr qsizetype kWidgetBudget = 73;  // with the 表示 menu
-// Its three items, and 学習's 色以外でも示す, 手順 and 自動で進める: an item counts twice, in
-// its menu and in the window.
-constexpr qsizetype kObjectBudget = 126;  // and the separator
+// Its three items, and 学習's 色以外でも示す, 手順, 自動で進める and データの大きさ: an item
+// counts twice, in its menu and in the window.
+constexpr qsizetype kObjectBudget = 128;  // and the separator
 
 // The application as it stands just after the main window's first frame.
 struct FirstFrame {

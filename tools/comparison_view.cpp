@@ -1,6 +1,5 @@
 #include "comparison_view.h"
 
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -15,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "chart_style.h"
 #include "copy_action.h"
 #include "design.h"
 #include "last_search_key.h"
@@ -31,10 +31,6 @@ const QString kTableName = QStringLiteral("探索回数の表");
 const QString kSaveButton = QStringLiteral("画像を保存...");
 const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
 const std::vector<FileKind> kPng{{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("png")}};
-const QString kNotPng = QStringLiteral("PNG 形式に変換できませんでした。");
-// An exported picture's longest side: sharp on paper and a projector, and never the memory
-// and time a picture of a huge window would take.
-constexpr int kLongestImageSide = 4096;
 
 // The table of the marked key: the learner moves its cell cursor, but only a search moves the
 // mark, which is its selection.
@@ -160,18 +156,7 @@ void ComparisonView::SaveButton_Click() {
 }
 
 bool ComparisonView::SaveGraph(const QString& path) {
-    // As sharp as on this screen, never coarser than twice the design size, never too large.
-    const qreal longest = std::max(chart_->width(), chart_->height());
-    const qreal ratio =
-        std::min(std::max(devicePixelRatioF(), 2.0), kLongestImageSide / std::max(longest, 1.0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!chart_->Image(ratio).save(&buffer, "PNG")) {
-        ReportNotSaved(this, kCaption, path, kNotPng);
-        return false;
-    }
-    return SaveFile(this, kCaption, path, png);
+    return chart::SavePng(this, kCaption, path, chart_->Image(chart::SaveRatio(*chart_)));
 }
 
 }  // namespace quorvane

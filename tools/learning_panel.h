@@ -18,13 +18,14 @@ class Lesson;
 class OneRule;
 class ProcedureView;
 class RecordView;
+class SizeView;
 class StepReview;
 
 class LearningPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    enum class Tool { Record, Comparison, Procedure };
+    enum class Tool { Record, Comparison, Procedure, Size };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
     // Each tool changes what it holds only while `rule` lets it.
@@ -36,6 +37,7 @@ public:
 
     [[nodiscard]] RecordView& Record() const { return *record_; }
     [[nodiscard]] ProcedureView& Procedure() const { return *procedure_; }
+    [[nodiscard]] SizeView& Size() const { return *size_; }
 
     // Widens the main window for the panel beside the table, or gives back its designed size;
     // called when the panel moves and when the zoom changes.
@@ -52,6 +54,7 @@ private:
     RecordView* record_;
     ComparisonView* comparison_;
     ProcedureView* procedure_;
+    SizeView* size_;
 };
 
 }  // namespace quorvane

@@ -23,6 +23,7 @@
 #include "prompt.h"
 #include "record_view.h"
 #include "search_display.h"
+#include "size_view.h"
 
 namespace quorvane {
 namespace {
@@ -78,11 +79,13 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
       sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
       sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))),
-      sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))) {
+      sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))),
+      sub3_7(menu_->addAction(SizeView::kCaption + QStringLiteral("(&D)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
-    // The views first, then the ways a search runs: 記録, 比較, 手順 | 予想モード, 自動で進める,
-    // 色以外でも示す.
+    // The views first, then the ways a search runs: 記録, 比較, 手順, データの大きさ | 予想モード,
+    // 自動で進める, 色以外でも示す.
     menu_->insertAction(sub3_3, sub3_5);
+    menu_->insertAction(sub3_3, sub3_7);
     menu_->insertSeparator(sub3_3);
     menu_->insertAction(sub3_4, sub3_6);
 
@@ -91,7 +94,8 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
     for (const auto& [item, name, key, tool] :
          {std::tuple{sub3_1, "sub3_1", Qt::Key_R, LearningPanel::Tool::Record},
           std::tuple{sub3_2, "sub3_2", Qt::Key_G, LearningPanel::Tool::Comparison},
-          std::tuple{sub3_5, "sub3_5", Qt::Key_J, LearningPanel::Tool::Procedure}}) {
+          std::tuple{sub3_5, "sub3_5", Qt::Key_J, LearningPanel::Tool::Procedure},
+          std::tuple{sub3_7, "sub3_7", Qt::Key_D, LearningPanel::Tool::Size}}) {
         item->setObjectName(QLatin1String(name));
         item->setShortcut(QKeySequence(Qt::CTRL | key));
         item->setShortcutContext(Qt::ApplicationShortcut);
@@ -203,6 +207,9 @@ void LearningTools::SetPredictionMode(bool on) {
         return;
     }
     lesson_.SetPredictionMode(on);
+    if (panel_ != nullptr) {
+        panel_->Size().SetPredictionMode(on);
+    }
 }
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {

@@ -93,6 +93,7 @@ private:
     QAction* sub3_4;  // "色以外でも示す(&C)", checkable, off at every start
     QAction* sub3_5;  // "手順(&J)"
     QAction* sub3_6;  // "自動で進める(&A)", checkable, off at every start
+    QAction* sub3_7;  // "データの大きさ(&D)"
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;

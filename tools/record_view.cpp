@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "copy_action.h"
+#include "csv.h"
 #include "design.h"
 #include "lesson.h"
 #include "one_rule.h"
@@ -31,8 +32,6 @@ const QString kSaveCaption = QStringLiteral("探索の記録を保存");
 const std::vector<FileKind> kKinds{{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")},
                                    {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}};
 constexpr std::size_t kCsv = 1;
-// Spreadsheet programs read a CSV file as UTF-8 only when it starts with the byte order mark.
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -249,7 +248,7 @@ void RecordView::cmdSave_Click() {
     // What the learner saw when choosing 保存..., whatever the record holds once the file is
     // chosen.
     const QByteArray text = QByteArray::fromStdString(record_.Text());
-    const QByteArray csv = QByteArray(kUtf8Bom) + QByteArray::fromStdString(record_.Csv());
+    const QByteArray csv = QByteArray::fromStdString(std::string(csv::kUtf8Bom) + record_.Csv());
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, kSaveCaption, kCaption, kKinds, QStandardPaths::DocumentsLocation);
     if (target) {
