@@ -1,8 +1,8 @@
 #pragma once
 
 // The three searches written as the entrance examination writes algorithms (its program
-// notation for 情報Ⅰ: `x = 式`, `÷` and `%`, `もし … ならば:`, `… の間,繰り返す:`, `表示する(…)`, a
-// block marked at its left by │ and closed by ⎿), one home for each procedure's text. Each line
+// notation for 情報Ⅰ: `x = 式`, `÷` and `%`, `もし … ならば:`, `… の間，繰り返す:`, `表示する(…)`,
+// a block marked at its left by │ and closed by ⎿), one home for each procedure's text. Each line
 // that a search can be at while a learner looks carries the step it stands for; the tracker
 // (procedure_tracker.h) says which step the search is at, from the search's own events, and
 // never reads these texts.
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "search_observer.h"
@@ -38,6 +39,10 @@ struct Procedure {
     std::vector<std::string> comments;  // "# …", above the lines
     std::vector<ProcedureLine> lines;
 };
+
+// Said once above the code of every procedure, so that Moji[…] reads as the table on screen.
+inline constexpr std::string_view kIndexIsAddress =
+    "Moji[i] の i（要素番号）は表のアドレスと同じです。";
 
 const Procedure& ProcedureOf(SearchMethod method);
 

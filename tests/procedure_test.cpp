@@ -97,7 +97,7 @@ private:
     void StepPause(Rows& expected, const std::string& line, const std::string& where) {
         const int red = Red();
         if (method_ == SearchMethod::Linear) {
-            EXPECT_EQ(line, "(5) Moji[i] != kagi の間,繰り返す:") << where;
+            EXPECT_EQ(line, "(5) Moji[i] != kagi の間，繰り返す:") << where;
             EXPECT_EQ(red, std::stoi(ProbeCount())) << where;
             expected.insert(
                 expected.end(),

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,11 @@ TEST_F(ProcedureViewTest, BeforeAnySearchShowsTheLinearProcedureAndCopiesIt) {
     EXPECT_EQ(Items(*view_), linear);
     EXPECT_EQ(Marked(*view_), QString());
     EXPECT_EQ(List(*view_).accessibleName(), QStringLiteral("線形探索法の手順"));
+    // Said once, above the code.
+    const auto* index = view_->findChild<QLabel*>(QStringLiteral("lblIndex"));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->text(), QStringLiteral("Moji[i] の i（要素番号）は表のアドレスと同じです。"));
+    EXPECT_LT(index->geometry().bottom(), List(*view_).geometry().top());
 
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::mouseClick(view_->findChild<QPushButton*>(QStringLiteral("cmdCopy")), Qt::LeftButton);
@@ -184,7 +190,7 @@ TEST(ProcedureViewReview, ShowsAStoredStep) {
 
     // The start, the prediction point, then the first probes: the fourth event is probe 2.
     view.ShowState(*tracker.StateAfter(0, 3));
-    EXPECT_EQ(Marked(view), QStringLiteral("(5) Moji[i] != kagi の間,繰り返す:"));
+    EXPECT_EQ(Marked(view), QStringLiteral("(5) Moji[i] != kagi の間，繰り返す:"));
     EXPECT_EQ(Variables(view),
               (QStringList{QStringLiteral("kagi = \"Q\""), QStringLiteral("i = 2"),
                            QStringLiteral("Moji[i] = \"B\""), QStringLiteral("kaisu = 2")}));

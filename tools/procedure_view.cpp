@@ -44,6 +44,10 @@ ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
     lblMethod = new QLabel(this);
     lblMethod->setObjectName(QStringLiteral("lblMethod"));
 
+    lblIndex = new QLabel(FromUtf8(kIndexIsAddress), this);
+    lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    lblIndex->setWordWrap(true);
+
     lstProcedure = new QListWidget(this);
     lstProcedure->setObjectName(QStringLiteral("lstProcedure"));
     // Lines keep their block marks lined up: a long line scrolls rather than wraps.
@@ -73,6 +77,7 @@ ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMethod);
+    layout->addWidget(lblIndex);
     layout->addWidget(lstProcedure, 3);
     layout->addWidget(tblVariables, 2);
     layout->addLayout(buttons);

@@ -54,6 +54,7 @@ private:
     std::optional<int> marked_;
 
     QLabel* lblMethod;
+    QLabel* lblIndex;
     QListWidget* lstProcedure;
     QTableWidget* tblVariables;
     QPushButton* cmdCopy;
