@@ -20,14 +20,27 @@ namespace quorvane {
 
 // Where in its procedure a search can be when it tells an event.
 enum class ProcedureStep : std::uint8_t {
-    KeyRead,        // kagi = 【外部からの入力】
-    Compared,       // the line comparing Moji[…] with kagi
-    ScanEnded,      // the linear search: the test after the scan
-    HashComputed,   // h = …, or where the key has no code
-    HashOutside,    // the test of h against the table
-    ShownFound,     // 表示する the found address
-    ShownOutside,   // 表示する("該当無し") for a hash outside the table
-    ShownNotFound,  // 表示する("該当無し")
+    KeyRead,         // kagi = 【外部からの入力】
+    SentinelSet,     // the linear search: Moji[27] = kagi
+    Began,           // the variables set before the loop (the linear search: i = 1)
+    CountSet,        // kaisu = …, before the loop
+    LoopTest,        // the binary search: … の間，繰り返す:
+    CountAdvanced,   // kaisu = kaisu + 1
+    IndexAdvanced,   // the linear search: i = i + 1
+    MiddleTaken,     // the binary search: aida = (hidari + migi) ÷ 2
+    Compared,        // the line comparing Moji[…] with kagi
+    FoundSet,        // the binary search: owari = 1
+    LessTest,        // the binary search: そうでなくもし Moji[aida] < kagi ならば:
+    WentUp,          // the binary search: hidari = aida + 1
+    GreaterBranch,   // the binary search: the そうでなければ: inside the loop
+    WentDown,        // the binary search: migi = aida - 1
+    ScanEnded,       // the test after the loop (the linear search: i <= 26, the binary: owari)
+    HashComputed,    // h = …, or where the key has no code
+    HashOutside,     // the test of h against the table
+    ShownFound,      // 表示する the found address
+    ShownOutside,    // 表示する("該当無し") for a hash outside the table
+    NotFoundBranch,  // the last そうでなければ:
+    ShownNotFound,   // 表示する("該当無し")
 };
 
 struct ProcedureLine {

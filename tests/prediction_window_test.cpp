@@ -358,8 +358,8 @@ QString Cues(const QWidget& form) {
     return cues.join(u' ');
 }
 
-// The words say what the cells show at every prompt, the middle only once it is red, and go
-// with the search; each is read by its text, fits beside its row
+// The words say what the cells show at every prompt, the middle only once it is red, the found
+// cell's word at the result, and go with the search; each is read by its text, fits beside its row
 // and covers no control.
 TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     Child<QAction>(*form_, "sub3_4").setChecked(true);
@@ -388,16 +388,16 @@ TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     cues.clear();
     Search("C", "Command2", look);
     EXPECT_EQ(cues, QStringList({"1:下限 13:中央 26:上限", "1:下限 6:中央 12:上限",
-                                 "1:下限 3:中央 5:上限", ""}));
+                                 "1:下限 3:中央 5:上限", "3:中央"}));
     cues.clear();
     Search("B", "Command2", look);
-    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", ""}));
+    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", "2:中央"}));
     cues.clear();
     Search("B", "Command1", look);
-    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "27:番兵"}));
+    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "2:調べる 27:番兵"}));
     cues.clear();
     Search("G", "Command3", look);
-    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", ""}));
+    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", "7:ハッシュ値"}));
     EXPECT_EQ(Cues(*form_), "");
     EXPECT_EQ(clipped, QStringList());
 

@@ -36,6 +36,11 @@ void CueColumn::SetOn(bool on) {
     Update();
 }
 
+void CueColumn::Review(const std::optional<CueRoles>& roles) {
+    reviewed_ = roles;
+    Update();
+}
+
 void CueColumn::MakeLabels() {
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
         auto* label = new QLabel(&table_.TableArea());
@@ -56,7 +61,8 @@ void CueColumn::Update() {
     }
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
         QLabel& label = *labels_.at(address - kFirstAddress);
-        const QString words = on_ ? FromUtf8(cues_.Words(address)) : QString();
+        const QString words =
+            on_ ? FromUtf8(CueWords(reviewed_ ? *reviewed_ : cues_.Current(), address)) : QString();
         if (words != label.text()) {
             ShowFitted(label, words);
         }

@@ -18,8 +18,8 @@
 #include "learning_panel.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
-#include "prompt.h"
 #include "procedure_view.h"
+#include "prompt.h"
 #include "record_view.h"
 #include "search_display.h"
 
@@ -137,6 +137,18 @@ LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
         review_ = std::make_unique<StepReview>(lesson_, display_);
         panel_ = new LearningPanel(lesson_, *review_, mainWindow_);
+        // One step, one picture: the words beside the table and 手順 follow the step reviewed.
+        QObject::connect(review_.get(), &StepReview::Changed, menu_, [this] {
+            const std::optional<StepHistory::Beside> beside = review_->Beside();
+            cueColumn_.Review(beside ? std::optional(beside->cues) : std::nullopt);
+            const ProcedureState* state =
+                beside ? lesson_.Procedure().StateAfter(beside->search, beside->state) : nullptr;
+            if (state != nullptr) {
+                panel_->Procedure().ShowState(*state);
+            } else {
+                panel_->Procedure().ShowLatest();
+            }
+        });
         // Closed, the panel takes the review with it: the table shows the latest search again.
         QObject::connect(panel_, &QDockWidget::visibilityChanged, menu_, [this](bool visible) {
             if (!visible && panel_ != nullptr && panel_->isHidden()) {
