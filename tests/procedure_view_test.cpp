@@ -48,7 +48,9 @@ QString Marked(const QWidget& view) {
     }
     int marks = 0;
     for (int row = 0; row < list.count(); ++row) {
-        marks += list.item(row)->data(Qt::AccessibleDescriptionRole).isValid() ? 1 : 0;
+        marks += list.item(row)->data(Qt::AccessibleDescriptionRole) == QStringLiteral("現在の行")
+                     ? 1
+                     : 0;
     }
     EXPECT_EQ(marks, 1);
     EXPECT_TRUE(item->isSelected());
@@ -167,6 +169,25 @@ TEST_F(ProcedureViewTest, FollowsASearchWhileEachPromptWaitsAndKeepsItsProcedure
     EXPECT_EQ(variables, QStringList{QStringLiteral(
                              "kagi = \"あ\", kaisu = 1, 文字コード(kagi) = -32096, h = -24")});
     EXPECT_EQ(List(*view_).accessibleName(), QStringLiteral("ハッシュ表探索の手順"));
+}
+
+// Tab and Shift+Tab leave the variables table, from any of its cells, as from the comparison's.
+TEST_F(ProcedureViewTest, TabLeavesTheVariablesTable) {
+    Search(QStringLiteral("K"), "Command2", {});
+    auto& table = *view_->findChild<QTableWidget*>(QStringLiteral("tblVariables"));
+    ASSERT_GT(table.rowCount(), 2);
+    view_->window()->activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view_->window(); }));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        table.setFocus();
+        table.setCurrentCell(1, 0);
+        ASSERT_TRUE(table.hasFocus());
+        QTest::keyClick(&table, key, modifiers);
+        EXPECT_FALSE(table.hasFocus()) << key;
+        EXPECT_EQ(table.currentRow(), 1) << key;
+    }
 }
 
 // The steps kept are those of the searches in the record: clearing the record forgets them.
