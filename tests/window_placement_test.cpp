@@ -209,16 +209,17 @@ protected:
 
 // With the panel docked the main window still fits the screen, and where there is no room for
 // the panel's full width beside the table the panel gives way: no part of it lies over a cell.
-// A zoom step up and back down again keeps it so.
+// After each zoom step too: 拡大 is refused where the next step would not fit, so whatever it
+// allows fits.
 TEST_F(WindowPlacementTest, MainWindowWithThePanelFitsAndTheTableStaysWhole) {
     const LearningPanel& panel = OpenPanel();
     ASSERT_TRUE(panel.isVisible());
     ASSERT_FALSE(panel.isFloating());
-    for (const char* zoom : {"", "sub4_2"}) {
+    for (const char* zoom : {"", "sub4_1", "sub4_1", "sub4_2", "sub4_2"}) {
         SCOPED_TRACE(zoom);
         if (*zoom != '\0') {
-            Choose("sub4_1");  // larger than the start: it need not fit the screen
             Choose(zoom);
+            Settle();
         }
         ExpectPlaced(*form_, false);
         const QRect client = OnScreen(*form_->centralWidget());
