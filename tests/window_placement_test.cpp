@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -233,6 +234,51 @@ TEST_F(WindowPlacementTest, MainWindowWithThePanelFitsAndTheTableStaysWhole) {
             }
         }
         EXPECT_EQ(hidden.join(u' ').toStdString(), "");
+    }
+}
+
+// A review changes no window's size and keeps each on the screen: started by a click on a record
+// line and by the keyboard, replayed, ended by Esc; docked, then with the panel detached.
+TEST_F(WindowPlacementTest, AReviewKeepsEveryWindowsSizeAndPlace) {
+    LearningPanel& panel = OpenPanel();
+    Search("Command2", QStringLiteral("K"), {});
+    auto& list = *Find<QAbstractItemView>("lstRecord");
+    const auto click = [&](int row) {
+        const QRect line = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line.center());
+        Settle();
+    };
+    for (const bool detached : {false, true}) {
+        SCOPED_TRACE(detached ? "detached" : "docked");
+        if (detached) {
+            panel.setFloating(true);
+            Settle();
+        }
+        const QSize window = FrameOnScreen(*form_).size();
+        const QSize dock = FrameOnScreen(panel).size();
+        const auto expectKept = [&](const char* what) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(FrameOnScreen(*form_).size(), window);
+            EXPECT_EQ(FrameOnScreen(panel).size(), dock);
+            ExpectPlaced(*form_, false);
+            if (detached) {
+                ExpectPlaced(panel, false);
+            }
+        };
+        click(2);
+        expectKept("a click on a line");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        Settle();
+        expectKept("the down arrow");
+        QTest::mouseClick(Find<QPushButton>("cmdPlay"), Qt::LeftButton);
+        QTest::qWait(1200);
+        expectKept("the replay");
+        QTest::mouseClick(Find<QPushButton>("cmdPlay"), Qt::LeftButton);
+        QTest::keyClick(&list, Qt::Key_Escape);
+        Settle();
+        expectKept("Esc");
+        EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
     }
 }
 
