@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "cell_cues.h"
 #include "design.h"
@@ -34,6 +35,22 @@ void CueColumn::SetOn(bool on) {
         MakeLabels();
     }
     Update();
+}
+
+QList<QRect> CueColumn::WordsOnScreen() const {
+    QList<QRect> words;
+    if (labels_.front() == nullptr) {
+        return words;
+    }
+    for (const QLabel* label : labels_) {
+        if (label->isVisible()) {
+            const QRect text = label->contentsRect();
+            const int width = std::min(
+                text.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+            words.append(QRect(label->mapToGlobal(text.topLeft()), QSize(width, text.height())));
+        }
+    }
+    return words;
 }
 
 void CueColumn::Review(const std::optional<CueRoles>& roles) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <array>
 #include <optional>
 
@@ -27,6 +29,9 @@ public:
     [[nodiscard]] bool On() const { return on_; }
     // Shows the words CellCues has now, or those of the step under review.
     void Update();
+    // Where the words shown are, on the screen (global coordinates), as wide as their text: what
+    // a prompt keeps clear of.
+    [[nodiscard]] QList<QRect> WordsOnScreen() const;
     // The words of a step under review instead of the latest; nothing for the latest again.
     void Review(const std::optional<CueRoles>& roles);
 

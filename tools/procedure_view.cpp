@@ -126,6 +126,16 @@ void ProcedureView::ShowState(const ProcedureState& state) {
         (values.isEmpty() ? QString() : QStringLiteral("。") + values));
 }
 
+QRect ProcedureView::MarkedLineOnScreen() const {
+    if (!marked_ || !lstProcedure->isVisible()) {
+        return {};
+    }
+    const QWidget& lines = *lstProcedure->viewport();
+    const QRect line =
+        lstProcedure->visualItemRect(lstProcedure->item(*marked_)).intersected(lines.rect());
+    return line.isEmpty() ? QRect() : QRect(lines.mapToGlobal(line.topLeft()), line.size());
+}
+
 QString ProcedureView::Text() const {
     return shown_ ? FromUtf8(ProcedureText(*shown_)) : QString();
 }

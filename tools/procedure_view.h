@@ -39,6 +39,9 @@ public:
     // Shows one state of a search, as a step review asks.
     void ShowState(const ProcedureState& state);
 
+    // The marked line on the screen (global coordinates), where it is in view; else empty.
+    [[nodiscard]] QRect MarkedLineOnScreen() const;
+
     // The procedure shown, as plain text: what コピー puts on the clipboard.
     [[nodiscard]] QString Text() const;
 
