@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -137,6 +138,7 @@ TEST_F(ZoomTest, GrowsOnlyWhileTheWindowFitsTheScreen) {
     Press(Qt::Key_Equal);
     EXPECT_EQ(design::ZoomPercent(), largest);
 
+    emit Widget<QMenu>("menu4").aboutToShow();  // as the menu opens, its 大きさ is made
     QStringList checked;
     QStringList refused;
     for (const int step : design::kZoomSteps) {

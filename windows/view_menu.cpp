@@ -40,8 +40,6 @@ ViewMenu::ViewMenu(QWidget& window, std::function<void()> fitWindow)
       zoomIn(addAction(QStringLiteral("拡大(&I)"))),
       zoomOut(addAction(QStringLiteral("縮小(&O)"))),
       zoomReset(addAction(QStringLiteral("標準の大きさ(&R)"))),
-      sizes(addMenu(QStringLiteral("大きさ(&Z)"))),
-      steps_(new QActionGroup(this)),
       window_(window),
       fitWindow_(std::move(fitWindow)) {
     setObjectName(QStringLiteral("menu4"));
@@ -60,8 +58,24 @@ ViewMenu::ViewMenu(QWidget& window, std::function<void()> fitWindow)
     connect(zoomOut, &QAction::triggered, this, [this] { SetZoom(NextStep(-1)); });
     connect(zoomReset, &QAction::triggered, this, [this] { SetZoom(design::kDesignZoom); });
     setToolTipsVisible(true);
+    // What fits follows the window's size (the panel docked or not) and its screen.
+    window_.installEventFilter(this);
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        MakeSizes();
+        ShowZoom();
+    });
+    ShowZoom();
+}
+
+void ViewMenu::MakeSizes() {
+    // Made the first time the menu opens: the first frame makes only what it shows.
+    if (sizes != nullptr) {
+        return;
+    }
+    sizes = addMenu(QStringLiteral("大きさ(&Z)"));
     sizes->setObjectName(QStringLiteral("menu4_4"));
     sizes->setToolTipsVisible(true);
+    steps_ = new QActionGroup(sizes);
     for (const int step : design::kZoomSteps) {
         QAction* item = sizes->addAction(Percent(step));
         item->setObjectName(QStringLiteral("zoom_%1").arg(step));
@@ -70,10 +84,6 @@ ViewMenu::ViewMenu(QWidget& window, std::function<void()> fitWindow)
         steps_->addAction(item);
         connect(item, &QAction::triggered, this, [this, step] { SetZoom(step); });
     }
-    // What fits follows the window's size (the panel docked or not) and its screen.
-    window_.installEventFilter(this);
-    connect(this, &QMenu::aboutToShow, this, [this] { ShowZoom(); });
-    ShowZoom();
 }
 
 bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -136,6 +146,9 @@ void ViewMenu::ShowZoom() const {
     zoomIn->setStatusTip(next != now && !fits ? kTooLarge : QString());
     zoomIn->setToolTip(next != now && !fits ? kTooLarge : QString());
     zoomOut->setEnabled(NextStep(-1) != now);
+    if (steps_ == nullptr) {
+        return;
+    }
     for (QAction* item : steps_->actions()) {
         const int step = item->data().toInt();
         item->setChecked(step == now);

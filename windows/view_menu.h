@@ -28,7 +28,9 @@ public:
     QAction* zoomIn;     // "拡大"
     QAction* zoomOut;    // "縮小"
     QAction* zoomReset;  // "標準の大きさ"
-    QMenu* sizes;        // "大きさ": one checkable item per step, the current one checked
+    // "大きさ": one checkable item per step, the current one checked; made when the menu first
+    // opens.
+    QMenu* sizes = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +42,9 @@ private:
     // Whether the window, at `percent`, would still fit the screen it is on.
     [[nodiscard]] bool Fits(int percent) const;
 
-    QActionGroup* steps_;
+    void MakeSizes();
+
+    QActionGroup* steps_ = nullptr;
     QWidget& window_;
     std::function<void()> fitWindow_;
 };
