@@ -44,7 +44,7 @@ std::optional<Pause> Lesson::Advance(SearchDisplay& display) {
                                                                : Pause::Kind::Score);
         if (step.prompt) {
             const std::optional<StepTag> shows = history_.Due();
-            history_.Prompting(shown_);
+            history_.Prompting(shown_, Beside());
             pauses_.push_back({Pause::Kind::Prompt, *step.prompt, 0, shows});
         } else if (std::optional<PredictionQuestion> question = predictor_.TakeQuestion()) {
             pauses_.push_back(
@@ -59,6 +59,8 @@ std::optional<Pause> Lesson::Advance(SearchDisplay& display) {
     }
     Pause pause = std::move(pauses_.front());
     pauses_.pop_front();
+    // The learner sees the procedure where it is: what runs next belongs to the next pause.
+    procedure_.Paused();
     awaitingAnswer_ = pause.kind == Pause::Kind::Question;
     return pause;
 }
@@ -89,6 +91,15 @@ void Lesson::Show(const SearchStep& step, SearchDisplay& display) {
             shown_.counter = call.text;
         }
     }
+}
+
+StepHistory::Beside Lesson::Beside() const {
+    StepHistory::Beside beside{cues_.Current(), 0, 0};
+    if (const auto& searches = procedure_.Searches(); !searches.empty()) {
+        beside.search = searches.size() - 1;
+        beside.state = searches.back().states.size() - 1;
+    }
+    return beside;
 }
 
 void Lesson::Tell(const SearchStep& step) {

@@ -109,6 +109,8 @@ private:
     // Makes the step's calls on the display and on the picture kept of it.
     void Show(const SearchStep& step, SearchDisplay& display);
     void Tell(const SearchStep& step);
+    // What the tools beside the table show now, for the step about to be filed.
+    [[nodiscard]] StepHistory::Beside Beside() const;
     // Queues what the predictor has for the learner now.
     void QueueTelling(Pause::Kind kind);
 

@@ -54,13 +54,15 @@ std::string NotAnAddress(std::string_view number) {
 
 std::string MiddleExplanation(AddressRange range, int middle) {
     const int sum = range.low + range.high;
+    // 「÷」 is the notation's division that drops the fraction; the exact half, a fraction, is
+    // written with 「/」.
     std::string text = "範囲 " + Decimal(range.low) + "〜" + Decimal(range.high) + " の中央は (" +
-                       Decimal(range.low) + " + " + Decimal(range.high) + ") ÷ 2 = ";
+                       Decimal(range.low) + " + " + Decimal(range.high) +
+                       ") ÷ 2 = " + Decimal(middle) + " です";
     if (sum % 2 != 0) {
-        // The exact half, then the middle the search takes.
-        text += Decimal(sum / 2) + ".5 の小数点以下を切り捨てて ";
+        text += "（" + Decimal(sum) + " / 2 = " + Decimal(sum / 2) + ".5 の小数点以下を切り捨て）";
     }
-    return text + Decimal(middle) + " です。";
+    return text + "。";
 }
 
 std::string HashExplanation(const HashArithmetic& arithmetic) {
@@ -72,12 +74,18 @@ std::string HashExplanation(const HashArithmetic& arithmetic) {
     return text;
 }
 
-std::string StopExplanation(std::string_view key, int address) {
+std::string StopExplanation(std::string_view key, int address, std::optional<int> predicted) {
     if (address == kSentinelAddress) {
         return Quoted(key) + "は表に無いので、番兵を置いたアドレス " + Decimal(address) +
                " で止まります。";
     }
-    return Quoted(key) + "はアドレス " + Decimal(address) + " にあるので、そこで止まります。";
+    std::string text =
+        Quoted(key) + "はアドレス " + Decimal(address) + " にあるので、そこで止まります。";
+    if (predicted == kSentinelAddress) {
+        text += "番兵を置いたアドレス " + Decimal(kSentinelAddress) +
+                " まで進むのは、表に無いときだけです。";
+    }
+    return text;
 }
 
 std::string Correction(int answer) {

@@ -51,13 +51,14 @@ std::string NotAnAddress(std::string_view number);
 std::string Question(SearchMethod method, std::string_view key, std::optional<int> code);
 
 // Why the answer is what it is.
-// 「範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。」
+// 「範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。」
 std::string MiddleExplanation(AddressRange range, int middle);
 // 「(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。」
 std::string HashExplanation(const HashArithmetic& arithmetic);
 // 「「B」はアドレス 2 にあるので、そこで止まります。」, or for the sentinel's address
-// 「「a」は表に無いので、番兵を置いたアドレス 27 で止まります。」
-std::string StopExplanation(std::string_view key, int address);
+// 「「a」は表に無いので、番兵を置いたアドレス 27 で止まります。」; for a stored key predicted to
+// stop at the sentinel, also why the scan does not get there.
+std::string StopExplanation(std::string_view key, int address, std::optional<int> predicted);
 
 // 「正しくは 6 です。」
 std::string Correction(int answer);

@@ -74,6 +74,14 @@ std::optional<TablePicture> StepHistory::Picture(StepTag tag) const {
     return TablePicture{Unpack(step.colors), step.counter};
 }
 
+std::optional<StepHistory::Beside> StepHistory::BesideAt(StepTag tag) const {
+    const std::optional<std::size_t> index = IndexOf(tag);
+    if (!index) {
+        return std::nullopt;
+    }
+    return Find(tag.search)->steps[*index].beside;
+}
+
 void StepHistory::Clear() {
     searches_ = std::vector<Search>();  // its room too: a clear gives the memory back
     due_.reset();
@@ -101,9 +109,9 @@ std::optional<StepTag> StepHistory::Due() const {
     return StepTag{searches_.back().number, *due_};
 }
 
-void StepHistory::Prompting(const TablePicture& picture) {
+void StepHistory::Prompting(const TablePicture& picture, const Beside& beside) {
     if (Search* search = Open(); search != nullptr && due_) {
-        search->steps.push_back({Pack(picture.colors), picture.counter, *due_});
+        search->steps.push_back({Pack(picture.colors), picture.counter, *due_, beside});
     }
     due_.reset();
 }

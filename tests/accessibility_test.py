@@ -110,7 +110,7 @@ def predict(app, window):
     assert cue(window, "上限") == "アドレス 26"
     assert find(window, "label", "中央") is None, "the answer is shown before it is given"
     press(find(dialog, "push button", "決定"))
-    answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。")
+    answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。")
     assert cue(window, "中央") == "アドレス 13"
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
@@ -172,9 +172,9 @@ def one_search_at_a_time(app, window, key):
     mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     press(button("２分探索法"))
-    explained = ["範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。",
-                 "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。",
-                 "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9.5 の小数点以下を切り捨てて 9 です。",
+    explained = ["範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。",
+                 "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です（13 / 2 = 6.5 の小数点以下を切り捨て）。",
+                 "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9 です（19 / 2 = 9.5 の小数点以下を切り捨て）。",
                  "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。"]
     for probe in range(4):
         dialog = wait_for("the 予想 window", lambda: next(
@@ -307,7 +307,7 @@ def main(program):
         lines = find(procedure, "list", "２分探索法の手順")
         compare = "(7) │ もし Moji[aida] == kagi ならば:"
         names = [item.name for item in lines if item is not None]
-        assert "(4) hidari <= migi and owari == 0 の間,繰り返す:" in names, names
+        assert "(4) hidari <= migi and owari == 0 の間，繰り返す:" in names, names
         current = [item.name for item in lines
                    if item is not None and item.getState().contains(pyatspi.STATE_SELECTED)]
         assert current == [compare], current

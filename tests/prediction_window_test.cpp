@@ -126,10 +126,10 @@ protected:
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
-const QString kMiddle1 =
-    QStringLiteral("範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。");
-const QString kMiddle2 =
-    QStringLiteral("範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。");
+const QString kMiddle1 = QStringLiteral(
+    "範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。");
+const QString kMiddle2 = QStringLiteral(
+    "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です（13 / 2 = 6.5 の小数点以下を切り捨て）。");
 const QString kMiddle3 = QStringLiteral("範囲 1〜5 の中央は (1 + 5) ÷ 2 = 3 です。");
 const QString kHashQuestion = QStringLiteral(
     "「G」の文字コードは 71 です。ハッシュ値は (文字コード + 13) を 26 "
@@ -267,10 +267,12 @@ TEST_F(PredictionWindowTest, AccessiblePressesWhileItWaitsStartNothing) {
     EXPECT_EQ(
         Search("K", "Command2"),
         QStringList(
-            {"範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。", kStep,
-             "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。", kStep,
-             "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9.5 の小数点以下を切り捨てて 9 です。", kStep,
-             "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。", kStep,
+            {"範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。",
+             kStep,
+             "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です（13 / 2 = 6.5 の小数点以下を切り捨て）。",
+             kStep,
+             "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9 です（19 / 2 = 9.5 の小数点以下を切り捨て）。",
+             kStep, "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。", kStep,
              "11 番目に存在( 4 回で探索しました)", "予想 4 回中 0 回正解"}));
     QTest::qWait(300);  // an accessible press clicks 100 ms after it is asked for
     EXPECT_EQ(driver.Asked(), 4);
@@ -464,8 +466,9 @@ QString Cues(const QWidget& form) {
     return cues.join(u' ');
 }
 
-// The words say what the cells show at every prompt, the middle only once it is red, and go
-// with the search; each is read by its text, fits beside its row and covers no control.
+// The words say what the cells show at every prompt, the middle only once it is red, the found
+// cell's word at the result, and go with the search; each is read by its text, fits beside its row
+// and covers no control.
 TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     Child<QAction>(*form_, "sub3_4").setChecked(true);
     QStringList cues;
@@ -493,16 +496,16 @@ TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     cues.clear();
     Search("C", "Command2", look);
     EXPECT_EQ(cues, QStringList({"1:下限 13:中央 26:上限", "1:下限 6:中央 12:上限",
-                                 "1:下限 3:中央 5:上限", ""}));
+                                 "1:下限 3:中央 5:上限", "3:中央"}));
     cues.clear();
     Search("B", "Command2", look);
-    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", ""}));
+    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", "2:中央"}));
     cues.clear();
     Search("B", "Command1", look);
-    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "27:番兵"}));
+    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "2:調べる 27:番兵"}));
     cues.clear();
     Search("G", "Command3", look);
-    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", ""}));
+    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", "7:ハッシュ値"}));
     EXPECT_EQ(Cues(*form_), "");
     EXPECT_EQ(clipped, QStringList());
 

@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -43,10 +45,15 @@ using testing::RowCount;
 using testing::RowText;
 
 // What the main window's table shows that a search draws: each address cell's colour as
-// painted, and the counter.
+// painted, and the counter; and, where they are shown, what stands beside it: the words beside
+// the table ("13:中央"), and 手順's marked line, shaded lines and variables.
 struct Screen {
     std::vector<QRgb> cells;
     QString counter;
+    QStringList cues;
+    QString line;
+    QStringList run;
+    QStringList variables;
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
@@ -54,7 +61,9 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     for (const QRgb cell : screen.cells) {
         *out << (cell == qRgb(255, 0, 0) ? 'R' : cell == qRgb(0, 255, 0) ? 'G' : '.');
     }
-    *out << " #" << screen.counter.toStdString();
+    *out << " #" << screen.counter.toStdString() << " [" << screen.cues.join(u' ').toStdString()
+         << "] " << screen.line.toStdString() << " {" << screen.run.join(u',').toStdString() << "} "
+         << screen.variables.join(u' ').toStdString();
 }
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
@@ -71,6 +80,24 @@ protected:
             screen.cells.push_back(cell.grab().toImage().pixel(1, 1));
         }
         screen.counter = Child<QLabel>(*form_, "Label3").text();
+        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+            const auto* cue = form_->findChild<QLabel*>(QStringLiteral("Cue_%1").arg(address));
+            if (cue != nullptr && cue->isVisible()) {
+                screen.cues << QStringLiteral("%1:%2").arg(address).arg(cue->text());
+            }
+        }
+        if (const auto* list = form_->findChild<QListWidget*>(QStringLiteral("lstProcedure"))) {
+            screen.line = list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->data(Qt::BackgroundRole).isValid()) {
+                    screen.run << list->item(row)->text().section(u' ', 0, 0);
+                }
+            }
+            const auto& table = Child<QTableWidget>(*form_, "tblVariables");
+            for (int row = 0; row < table.rowCount(); ++row) {
+                screen.variables << table.item(row, 0)->text() + u'=' + table.item(row, 1)->text();
+            }
+        }
         return screen;
     }
 
@@ -82,8 +109,10 @@ protected:
     QString Caption() const { return Child<QLabel>(Open(), "lblReview").text(); }
     QPushButton& Button(const char* name) const { return Child<QPushButton>(Open(), name); }
 
-    // Runs a search, answering its prompts; returns the screen at each prompt.
+    // Runs a search, answering its prompts, with the panel open; returns the screen at each
+    // prompt.
     std::vector<Screen> Search(const QString& key, const char* button) const {
+        Open();
         Child<QLineEdit>(*form_, "Text1").setText(key);
         std::vector<Screen> seen;
         const PromptDriver driver([&](QMessageBox&) { seen.push_back(Now()); });
@@ -103,9 +132,11 @@ protected:
 };
 
 // For each method, on a stored key and a missing one: the arrow keys walk the record, and each
-// probe's and each result's line shows what was on screen while its prompt waited; the key box
-// and the letters stay as they are.
+// probe's and each result's line shows what was on screen while its prompt waited — the table,
+// the words beside it and 手順 — the key box and the letters stay as they are.
 TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
+    Open();
+    Child<QAction>(*form_, "sub3_4").setChecked(true);
     const std::vector<std::pair<QString, const char*>> runs{
         {QStringLiteral("K"), "Command1"}, {QStringLiteral("k"), "Command1"},
         {QStringLiteral("K"), "Command2"}, {QStringLiteral("k"), "Command2"},
@@ -139,6 +170,28 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     }
     EXPECT_EQ(reviewed, live);
     EXPECT_EQ(captions.size(), static_cast<qsizetype>(live.size()));
+    // Three chosen steps in full: the binary search for "K" at its 2nd probe and its result,
+    // and the hash search for "K" while ハッシュ値 waits (address 11 not yet compared).
+    const auto at = [&](const QString& caption) {
+        return reviewed.at(static_cast<std::size_t>(captions.indexOf(caption)));
+    };
+    const Screen binary2 = at(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回"));
+    EXPECT_EQ(binary2.counter, QStringLiteral("2"));
+    EXPECT_EQ(binary2.cues, QStringList({"1:下限", "6:中央", "12:上限"}));
+    EXPECT_EQ(binary2.line, QStringLiteral("(7) │ もし Moji[aida] == kagi ならば:"));
+    // Shaded, in the list's order: the branch M > K took, and the loop again.
+    EXPECT_EQ(binary2.run, QStringList({"(4)", "(5)", "(6)", "(7)", "(9)", "(11)", "(12)"}));
+    EXPECT_EQ(binary2.variables, QStringList({"kagi=\"K\"", "hidari=1", "migi=12", "aida=6",
+                                              "Moji[aida]=\"F\"", "kaisu=2", "owari=0"}));
+    const Screen binaryEnd = at(QStringLiteral("振り返り: ２分探索法「K」 結果／4回"));
+    EXPECT_EQ(binaryEnd.cues, QStringList({"11:中央"}));
+    EXPECT_EQ(binaryEnd.run, QStringList({"(4)", "(8)", "(13)", "(14)"}));
+    EXPECT_TRUE(binaryEnd.variables.contains(QStringLiteral("owari=1")));
+    const Screen hash = at(QStringLiteral("振り返り: ハッシュ表探索「K」 1回目／1回"));
+    EXPECT_EQ(hash.cues, QStringList({"11:ハッシュ値"}));
+    EXPECT_EQ(hash.line, QStringLiteral("(3) h = (文字コード(kagi) + 13) % 26 + 1"));
+    EXPECT_EQ(hash.variables,
+              QStringList({"kagi=\"K\"", "kaisu=1", "文字コード(kagi)=75", "h=11"}));
     EXPECT_TRUE(captions.contains(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回")))
         << captions.join(u'\n').toStdString();
     EXPECT_EQ(Child<QLineEdit>(*form_, "Text1").text(), QStringLiteral("Q"));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -116,6 +117,49 @@ TEST_F(ZoomTest, StartsAtTheLargestStepThatFitsTheScreen) {
                       design::ZoomPercent(),
                   room.height() - 60);
     }
+}
+
+// 拡大 goes on only while the next step fits the screen, then is refused, greyed, saying why;
+// the 大きさ submenu checks the current step and greys those that would not fit. Run at scale
+// factor 2 too, where the start already is the largest step that fits.
+TEST_F(ZoomTest, GrowsOnlyWhileTheWindowFitsTheScreen) {
+    const QRect room = form_->screen()->availableGeometry();
+    auto& zoomIn = Widget<QAction>("sub4_1");
+    for (int presses = 0; presses < static_cast<int>(design::kZoomSteps.size()); ++presses) {
+        Press(Qt::Key_Equal);
+        EXPECT_LE(form_->frameGeometry().height(), room.height()) << design::ZoomPercent();
+        EXPECT_LE(form_->frameGeometry().width(), room.width()) << design::ZoomPercent();
+    }
+    const int largest = design::ZoomPercent();
+    ASSERT_LT(largest, design::kZoomSteps.back()) << "this screen fits every step";
+    EXPECT_FALSE(zoomIn.isEnabled());
+    EXPECT_EQ(zoomIn.statusTip(), QStringLiteral("これ以上大きくすると画面に収まりません"));
+    EXPECT_EQ(zoomIn.toolTip(), zoomIn.statusTip());
+    Press(Qt::Key_Equal);
+    EXPECT_EQ(design::ZoomPercent(), largest);
+
+    emit Widget<QMenu>("menu4").aboutToShow();  // as the menu opens, its 大きさ is made
+    QStringList checked;
+    QStringList refused;
+    for (const int step : design::kZoomSteps) {
+        const auto& item = Widget<QAction>(QStringLiteral("zoom_%1").arg(step));
+        EXPECT_EQ(item.text(), QStringLiteral("%1 %").arg(step));
+        if (item.isChecked()) {
+            checked << item.text();
+        }
+        if (!item.isEnabled()) {
+            refused << item.text();
+        }
+    }
+    EXPECT_EQ(checked, QStringList{QStringLiteral("%1 %").arg(largest)});
+    const auto next = std::ranges::upper_bound(design::kZoomSteps, largest);
+    EXPECT_EQ(refused.size(), design::kZoomSteps.end() - next);
+    EXPECT_EQ(refused.value(0), QStringLiteral("%1 %").arg(*next));
+
+    // One step down, and 拡大 is offered again.
+    Press(Qt::Key_Minus);
+    EXPECT_TRUE(zoomIn.isEnabled());
+    EXPECT_EQ(zoomIn.statusTip(), QString());
 }
 
 }  // namespace

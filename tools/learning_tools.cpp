@@ -142,6 +142,18 @@ LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
         review_ = std::make_unique<StepReview>(lesson_, display_);
         panel_ = new LearningPanel(lesson_, *review_, rule_, mainWindow_);
+        // One step, one picture: the words beside the table and 手順 follow the step reviewed.
+        QObject::connect(review_.get(), &StepReview::Changed, menu_, [this] {
+            const std::optional<StepHistory::Beside> beside = review_->Beside();
+            cueColumn_.Review(beside ? std::optional(beside->cues) : std::nullopt);
+            const ProcedureState* state =
+                beside ? lesson_.Procedure().StateAfter(beside->search, beside->state) : nullptr;
+            if (state != nullptr) {
+                panel_->Procedure().ShowState(*state);
+            } else {
+                panel_->Procedure().ShowLatest();
+            }
+        });
         // Closed, the panel takes the review with it: the table shows the latest search again.
         // Docked or detached, it is hidden for a moment as it moves: only a panel still hidden
         // once the move is over was closed.
@@ -169,7 +181,9 @@ void LearningTools::Search(SearchMethod method, std::string_view key) {
         } else {
             ShowPrompt(FromUtf8(pause->text),
                        {mainWindow_, table_.TableArea(), table_.TableRect(),
-                        [this] { return KeepInView(); }},
+                        [this, answering = pause->kind == Pause::Kind::Feedback] {
+                            return KeepInView(answering);
+                        }},
                        [this, step = pause->step](QMessageBox& box) { Pace(box, step); });
         }
     }
@@ -183,12 +197,24 @@ void LearningTools::Pace(QMessageBox& box, std::optional<StepTag> step) const {
     }
 }
 
-QList<QRect> LearningTools::KeepInView() const {
-    if (panel_ == nullptr || !panel_->isVisible()) {
-        return {};
+QList<QRect> LearningTools::KeepInView(bool answering) const {
+    // What the step is about: the words beside the table in use, and, in the panel, the
+    // record's newest line and 手順's marked line; for a prediction, the key and the count too.
+    QList<QRect> parts = cueColumn_.WordsOnScreen();
+    if (answering) {
+        for (const QRect& part : table_.KeyAndCounter()) {
+            parts.append(QRect(table_.TableArea().mapToGlobal(part.topLeft()), part.size()));
+        }
     }
-    const QRect line = panel_->Record().NewestLineOnScreen();
-    return line.isEmpty() ? QList<QRect>{} : QList<QRect>{line};
+    if (panel_ != nullptr && panel_->isVisible()) {
+        for (const QRect& line :
+             {panel_->Record().NewestLineOnScreen(), panel_->Procedure().MarkedLineOnScreen()}) {
+            if (!line.isEmpty()) {
+                parts.append(line);
+            }
+        }
+    }
+    return parts;
 }
 
 void LearningTools::FitMainWindow() {
@@ -215,7 +241,8 @@ void LearningTools::SetPredictionMode(bool on) {
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
     PredictionDialog dialog(FromUtf8(question), first);
     // Like the prompts: the learner may click the table meanwhile.
-    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(), [this] { return KeepInView(); });
+    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(),
+                [this] { return KeepInView(true); });
     question_ = &dialog;
     return dialog.Wait();
 }

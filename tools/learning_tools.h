@@ -61,7 +61,7 @@ public:
 
     // What a prompt must leave in view besides the table, in desktop coordinates: the newest
     // line of the record while the panel shows it.
-    [[nodiscard]] QList<QRect> KeepInView() const;
+    [[nodiscard]] QList<QRect> KeepInView(bool answering = false) const;
 
 private:
     // Makes the panel on first use, so that start-up does not wait for it.

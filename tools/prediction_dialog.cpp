@@ -90,6 +90,10 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
 
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setTextFormat(Qt::PlainText);
+    // A long question (the hash search's, with the key's code and the rule) wraps to the
+    // hint's width rather than widen the window past the screen and over the table.
+    question_->setWordWrap(true);
+    question_->setMaximumWidth(hint_->sizeHint().width());
 
     decide_->setObjectName(QStringLiteral("decide"));
     decide_->setDefault(true);

@@ -197,6 +197,10 @@ void RecordView::ReviewLine(int row) {
 
 void RecordView::FollowReview() {
     if (!review_.Active()) {
+        // Ended (Esc, 最新に戻る, a new search): no line stays selected as if still shown.
+        following_ = true;
+        lstRecord->selectionModel()->clearSelection();
+        following_ = false;
         return;
     }
     if (reviewBar == nullptr) {

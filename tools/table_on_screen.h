@@ -3,6 +3,7 @@
 // What a tool needs of the main window's storage table: where it is, to keep a dialog clear of
 // it, and where words beside a row may go.
 
+#include <QList>
 #include <QRect>
 
 class QWidget;
@@ -20,6 +21,9 @@ public:
     // The free space right of a row's letter cell, clear of every control, in TableArea's
     // coordinates: where words beside the row may go.
     [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
+    // The key box and the probe counter with its 回, in TableArea's coordinates: what a
+    // prediction's question and feedback keep in view.
+    [[nodiscard]] virtual QList<QRect> KeyAndCounter() const = 0;
 
 protected:
     TableOnScreen() = default;

@@ -298,6 +298,10 @@ QRect Form1::BesideRow(int address) const {
     return {left, letter.top(), Text1->geometry().left() - gap - left, letter.height()};
 }
 
+QList<QRect> Form1::KeyAndCounter() const {
+    return {Text1->geometry(), Label3->geometry().united(Label4->geometry())};
+}
+
 void Form1::RunSearch(SearchMethod method) {
     if (!Admit()) {
         return;

@@ -74,6 +74,7 @@ private:
     [[nodiscard]] QWidget& TableArea() const override;
     [[nodiscard]] QRect TableRect() const override;
     [[nodiscard]] QRect BesideRow(int address) const override;
+    [[nodiscard]] QList<QRect> KeyAndCounter() const override;
 
     // In the order they appear on screen.
     MainMenu* menu;

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 
 namespace quorvane {
 
@@ -27,11 +28,23 @@ public:
     QAction* zoomIn;     // "拡大"
     QAction* zoomOut;    // "縮小"
     QAction* zoomReset;  // "標準の大きさ"
+    // "大きさ": one checkable item per step, the current one checked; made when the menu first
+    // opens.
+    QMenu* sizes = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Greys out what cannot go further than the current zoom.
+    // Greys out what cannot go further than the current zoom, or would not fit the screen, and
+    // checks the current step.
     void ShowZoom() const;
+    // Whether the window, at `percent`, would still fit the screen it is on.
+    [[nodiscard]] bool Fits(int percent) const;
 
+    void MakeSizes();
+
+    QActionGroup* steps_ = nullptr;
     QWidget& window_;
     std::function<void()> fitWindow_;
 };
