@@ -10,6 +10,10 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for compilers without class template argument deduction for aggregates (the
+// clang 14 of emscripten 3.1.6).
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // The display a search runs on to be kept: the table's letters in rows of its own, every call
 // and event written down, a new step at each pause.

@@ -30,8 +30,6 @@ inline QString FromUtf8(std::string_view text) {
 
 namespace quorvane::design {
 
-inline const QString kApplicationTitle = QStringLiteral("Quorvane");
-
 // 15 twips to a device-independent pixel (1440 to the inch at 96 dpi) at 100 %; Qt's high-DPI
 // scaling takes it from there to the screen.
 inline constexpr int kTwipsPerPixel = 15;

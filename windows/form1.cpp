@@ -21,6 +21,7 @@
 #include "key_edit.h"
 #include "main_menu.h"
 #include "view_menu.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
@@ -28,9 +29,10 @@ namespace {
 using design::TwipRect;
 using design::TwipSize;
 
-const QString kCaption =
-    design::kApplicationTitle + QStringLiteral("(線形探索・２分探索・ハッシュ表探索)");
-constexpr std::string_view kExitMessage = "プログラムを終了します";
+namespace texts = window_texts;
+
+const QString kCaption = FromUtf8(texts::kApplicationTitle) + FromUtf8(texts::kMainCaptionSuffix);
+constexpr std::string_view kExitMessage = texts::kExitMessage;
 
 // The design, in twips: left, top, width, height.
 constexpr TwipSize kClientArea{5520, 7395};
@@ -56,18 +58,18 @@ constexpr qreal kCounterPoints = 12;
 constexpr qreal kExitPoints = 12;
 
 // The column headings; also what a screen reader says of a cell after its text.
-const QString kAddressHeading = QStringLiteral("アドレス");
-const QString kLetterHeading = QStringLiteral("格納文字");
-const QString kCounterDescription = QStringLiteral("探索回数");
+const QString kAddressHeading = FromUtf8(texts::kAddressHeading);
+const QString kLetterHeading = FromUtf8(texts::kLetterHeading);
+const QString kCounterDescription = FromUtf8(texts::kCounterDescription);
 // What the buttons tell assistive technology while a search runs or a prompt waits.
-const QString kWaitingDescription = QStringLiteral("メッセージへの応答を待っている間は働きません");
+const QString kWaitingDescription = FromUtf8(texts::kWaitingDescription);
 
 QString ColorName(CellColor color) {
     switch (color) {
         case CellColor::Green:
-            return QStringLiteral("（緑）");
+            return FromUtf8(texts::kGreenName);
         case CellColor::Red:
-            return QStringLiteral("（赤）");
+            return FromUtf8(texts::kRedName);
         case CellColor::White:
             break;
     }
@@ -194,7 +196,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Label6 = MakeCell(QStringLiteral("Label6"), kLetterHeading, kLabel6, client);
     design::SetGothic(*Label6, kHeadingPoints);
     Label7 =
-        MakeCell(QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7, client);
+        MakeCell(QStringLiteral("Label7"), FromUtf8(texts::kKeyHeading), kLabel7, client);
 
     Label1[0] = MakeCell(CellName("Label1", kFirstAddress), QString(), kLabel1, client);
     Label1[0]->setAccessibleDescription(kAddressHeading);
@@ -211,7 +213,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Label3 = MakeLabel("Label3", QString(), kLabel3, client);
     design::SetGothic(*Label3, kCounterPoints);
     Label3->setAccessibleDescription(kCounterDescription);
-    Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
+    Label4 = MakeLabel("Label4", FromUtf8(texts::kCounterUnit), kLabel4, client);
     design::SetGothic(*Label4, kCounterPoints);
 
     Command1 =
@@ -219,7 +221,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Command2 =
         MakeButton("Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2, client);
     Command3 = MakeButton("Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3, client);
-    Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
+    Command4 = MakeButton("Command4", FromUtf8(texts::kExitButton), kCommand4, client);
     design::SetGothic(*Command4, kExitPoints);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -311,7 +313,7 @@ std::string Form1::GetSearchKey() const {
 }
 
 void Form1::Prompt(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(texts::kApplicationTitle), FromUtf8(text), QMessageBox::Ok,
                     AnswerableDialogParent(*this), AnswerableDialogFlags());
     box.setTextFormat(Qt::PlainText);
     // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
