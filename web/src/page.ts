@@ -206,7 +206,18 @@ class Page {
                 this.dismiss();
             }
         });
-        body.append(element('div', { id: 'shield', hidden: '' }), this.prompt);
+        // While a prompt waits, a click anywhere else does nothing and the focus stays on OK.
+        const shield = element('div', { id: 'shield', hidden: '' });
+        shield.addEventListener('mousedown', (event) => {
+            event.preventDefault();
+            this.promptOk.focus();
+        });
+        document.addEventListener('focusin', (event) => {
+            if (!this.prompt.hidden && !this.prompt.contains(event.target as Node)) {
+                this.promptOk.focus();
+            }
+        });
+        body.append(shield, this.prompt);
 
         this.watchKey();
         document.addEventListener('keydown', (event) => this.shortcut(event));
