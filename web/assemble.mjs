@@ -7,6 +7,7 @@ import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'no
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { runInNewContext } from 'node:vm';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = join(web, '..');
@@ -18,6 +19,12 @@ const require = createRequire(import.meta.url);
 const createQuorvane = require(join(wasmDir, 'quorvane.js'));
 const module = await createQuorvane({ wasmBinary: readFileSync(join(wasmDir, 'quorvane.wasm')) });
 const texts = module.texts();
+
+// The page's elements, written by the page's own script from the module's texts, so that the
+// first paint needs no script at all.
+const sandbox = { window: {} };
+runInNewContext(readFileSync(join(tsDir, 'page.js'), 'utf8'), sandbox);
+const body = sandbox.markup(texts);
 
 const escapeHtml = (text) =>
   text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -61,7 +68,7 @@ writeFileSync(join(out, 'index.html'), page(
     '<link rel="stylesheet" href="style.css">',
     '<script src="quorvane.js" defer></script>',
     '<script src="page.js" defer></script>',
-  ].join('\n'), '', servedCsp));
+  ].join('\n'), body, servedCsp));
 
 // The service worker keeps every file above; its cache is named after their contents.
 const files = ['./', 'index.html', 'manifest.webmanifest', ...Object.keys(copies)];
@@ -87,6 +94,7 @@ writeFileSync(join(out, 'quorvane.html'), page(
     `<style>${readFileSync(copies['style.css'], 'utf8')}</style>`,
   ].join('\n'),
   [
+    body,
     inlineScript(`window.quorvaneAssets=${JSON.stringify(assets)};`),
     inlineScript(readFileSync(join(wasmDir, 'quorvane-single.js'), 'utf8')),
     inlineScript(readFileSync(copies['page.js'], 'utf8')),

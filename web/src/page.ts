@@ -88,28 +88,81 @@ function element<K extends keyof HTMLElementTagNameMap>(
     return made;
 }
 
+const escapeHtml = (text: string): string =>
+    text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+// One element as HTML: its attributes (escaped) and its content (already HTML).
+function h(tag: string, attributes: Record<string, string> = {}, ...content: string[]): string {
+    const attrs = Object.entries(attributes)
+        .map(([name, value]) => (value === '' ? ` ${name}` : ` ${name}="${escapeHtml(value)}"`))
+        .join('');
+    return `<${tag}${attrs}>${content.join('')}</${tag}>`;
+}
+
 // A menu caption with its "&" mnemonic: the letter after it underlined, the "&" not shown.
-function mnemonicCaption(caption: string): { node: HTMLElement; key: string } {
-    const span = element('span');
+function mnemonicCaption(caption: string): { html: string; key: string } {
     const at = caption.indexOf('&');
     if (at < 0 || at + 1 >= caption.length) {
-        span.textContent = caption;
-        return { node: span, key: '' };
+        return { html: escapeHtml(caption), key: '' };
     }
-    span.append(caption.slice(0, at));
-    span.append(element('u', {}, caption[at + 1]));
-    span.append(caption.slice(at + 2));
-    return { node: span, key: caption[at + 1].toLowerCase() };
+    return {
+        html: escapeHtml(caption.slice(0, at)) + h('u', {}, escapeHtml(caption[at + 1])) + escapeHtml(caption.slice(at + 2)),
+        key: caption[at + 1].toLowerCase(),
+    };
 }
+
+// The menus: each item's window and its Ctrl shortcut.
+const menuItems = (t: Texts): [string, [string, string, string][]][] => [
+    [t.usageMenu, [['what', t.whatCaption, 'T'], ['rules', t.rulesCaption, 'U']]],
+    [t.otherMenu, [['about', t.aboutMenuItem, 'V']]],
+];
+
+// The page's elements as HTML, all their words from the C++. The build writes it into the
+// page, so that the table is painted before the WebAssembly has loaded; the page makes it
+// itself where it is missing.
+function markup(t: Texts): string {
+    const menus = menuItems(t).map(([caption, items]) => {
+        const { html, key } = mnemonicCaption(caption);
+        const opener = h('button', {
+            type: 'button', class: 'menu-opener', 'aria-haspopup': 'menu', 'aria-expanded': 'false',
+            'aria-keyshortcuts': `Alt+${key.toUpperCase()}`, 'data-mnemonic': key,
+        }, h('span', {}, html));
+        const list = h('div', { role: 'menu', class: 'menu-list', hidden: '' }, ...items.map(([name, itemCaption, letter]) =>
+            h('button', { type: 'button', role: 'menuitem', id: `menu-${name}`, 'data-window': name, 'aria-keyshortcuts': `Control+${letter}` },
+                h('span', {}, escapeHtml(itemCaption)), h('kbd', {}, `Ctrl+${letter}`))));
+        return h('div', { class: 'menu' }, opener, list);
+    });
+    const header = h('header', { class: 'bar' }, h('h1', { id: 'caption' }, escapeHtml(t.caption)), h('nav', { id: 'menus' }, ...menus));
+    const rows = t.rows.map(([address, letter]) =>
+        h('tr', {}, h('td', { class: 'address', 'data-address': address, 'data-color': 'white' }, escapeHtml(address)),
+            h('td', { class: 'letter' }, escapeHtml(letter))));
+    const table = h('table', { id: 'storage' },
+        h('thead', {}, h('tr', {},
+            h('th', { scope: 'col', id: 'address-heading' }, escapeHtml(t.addressHeading)),
+            h('th', { scope: 'col', id: 'letter-heading' }, escapeHtml(t.letterHeading)))),
+        h('tbody', {}, ...rows));
+    const controls = h('section', { id: 'controls', 'aria-label': t.title },
+        h('label', { for: 'key', id: 'key-heading' }, escapeHtml(t.keyHeading)),
+        `<input id="key" type="text" autocomplete="off" autocapitalize="off" spellcheck="false" lang="ja">`,
+        h('p', { id: 'count' }, h('output', { id: 'counter', 'aria-label': t.counterDescription }), h('span', { id: 'unit' }, escapeHtml(t.counterUnit))),
+        ...t.methods.map((name, method) => h('button', { type: 'button', class: 'method', 'data-method': String(method) }, escapeHtml(name))),
+        h('button', { type: 'button', id: 'exit' }, escapeHtml(t.exitButton)));
+    const prompt = h('div', {
+        id: 'prompt', role: 'alertdialog', 'aria-modal': 'true', 'aria-labelledby': 'prompt-caption',
+        'aria-describedby': 'prompt-text', hidden: '',
+    }, h('h2', { id: 'prompt-caption' }, escapeHtml(t.title)), h('p', { id: 'prompt-text' }), h('button', { type: 'button', id: 'prompt-ok' }, escapeHtml(t.ok)));
+    return header + h('main', { id: 'main' }, table, controls) + h('div', { id: 'shield', hidden: '' }) + prompt;
+}
+
+const byId = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
 
 class Page {
     private readonly lesson: LessonHandle;
-    private readonly addressCells: HTMLTableCellElement[] = [];
-    private readonly letterCells: HTMLTableCellElement[] = [];
-    private readonly colors: number[] = [];
+    private readonly addressCells: HTMLTableCellElement[];
+    private readonly letterCells: HTMLTableCellElement[];
     private readonly key: HTMLInputElement;
     private readonly counter: HTMLOutputElement;
-    private readonly buttons: HTMLButtonElement[] = [];
+    private readonly buttons: HTMLButtonElement[];
     private readonly main: HTMLElement;
     private readonly prompt: HTMLElement;
     private readonly promptText: HTMLElement;
@@ -126,76 +179,28 @@ class Page {
     constructor(private readonly module: QuorvaneModule, private readonly texts: Texts) {
         this.lesson = new module.Lesson();
         document.title = texts.caption;
-        const body = document.body;
-        body.textContent = '';
+        if (!document.getElementById('main')) {
+            document.body.innerHTML = markup(texts);
+        }
+        this.main = byId('main');
+        this.addressCells = [...document.querySelectorAll<HTMLTableCellElement>('#storage td.address')];
+        this.letterCells = [...document.querySelectorAll<HTMLTableCellElement>('#storage td.letter')];
+        this.addressCells.forEach((_, index) => this.paintAddress(index + 1, 0));
+        this.key = byId('key');
+        this.counter = byId('counter');
+        this.prompt = byId('prompt');
+        this.promptText = byId('prompt-text');
+        this.promptOk = byId('prompt-ok');
 
-        const header = element('header', { class: 'bar' });
-        header.append(element('h1', { id: 'caption' }, texts.caption));
-        header.append(this.menuBar());
-        body.append(header);
-
-        this.main = element('main', { id: 'main' });
-        const table = element('table', { id: 'storage' });
-        const head = element('thead');
-        const headRow = element('tr');
-        headRow.append(element('th', { scope: 'col', id: 'address-heading' }, texts.addressHeading));
-        headRow.append(element('th', { scope: 'col', id: 'letter-heading' }, texts.letterHeading));
-        head.append(headRow);
-        const rows = element('tbody');
-        texts.rows.forEach(([address, letter], index) => {
-            const row = element('tr');
-            const addressCell = element('td', { class: 'address', 'data-address': address });
-            addressCell.textContent = address;
-            const letterCell = element('td', { class: 'letter' });
-            letterCell.textContent = letter;
-            row.append(addressCell, letterCell);
-            rows.append(row);
-            this.addressCells.push(addressCell);
-            this.letterCells.push(letterCell);
-            this.colors.push(0);
-            this.paintAddress(index + 1, 0);
-        });
-        table.append(head, rows);
-
-        const controls = element('section', { id: 'controls', 'aria-label': texts.title });
-        const keyLabel = element('label', { for: 'key', id: 'key-heading' }, texts.keyHeading);
-        this.key = element('input', {
-            id: 'key',
-            type: 'text',
-            autocomplete: 'off',
-            autocapitalize: 'off',
-            spellcheck: 'false',
-            lang: 'ja',
-        });
-        const count = element('p', { id: 'count' });
-        this.counter = element('output', { id: 'counter', 'aria-label': texts.counterDescription });
-        count.append(this.counter, element('span', { id: 'unit' }, texts.counterUnit));
-        controls.append(keyLabel, this.key, count);
-        texts.methods.forEach((name, method) => {
-            const button = element('button', { type: 'button', class: 'method', 'data-method': String(method) }, name);
-            button.addEventListener('click', () => this.search(method, button));
-            this.buttons.push(button);
-            controls.append(button);
-        });
-        const exit = element('button', { type: 'button', id: 'exit' }, texts.exitButton);
+        this.buttons = [...document.querySelectorAll<HTMLButtonElement>('#controls button')];
+        for (const button of document.querySelectorAll<HTMLButtonElement>('button.method')) {
+            button.addEventListener('click', () => this.search(Number(button.dataset.method), button));
+        }
+        const exit = byId<HTMLButtonElement>('exit');
         exit.addEventListener('click', () => this.confirmExit(exit));
-        this.buttons.push(exit);
-        controls.append(exit);
-        this.main.append(table, controls);
-        body.append(this.main);
+        this.wireMenus();
 
         // The prompt: the caption is the title, one OK; modal, the table left in view.
-        this.prompt = element('div', {
-            id: 'prompt',
-            role: 'alertdialog',
-            'aria-modal': 'true',
-            'aria-labelledby': 'prompt-caption',
-            'aria-describedby': 'prompt-text',
-            hidden: '',
-        });
-        this.promptText = element('p', { id: 'prompt-text' });
-        this.promptOk = element('button', { type: 'button', id: 'prompt-ok' }, texts.ok);
-        this.prompt.append(element('h2', { id: 'prompt-caption' }, texts.title), this.promptText, this.promptOk);
         this.promptOk.addEventListener('click', () => this.dismiss());
         this.prompt.addEventListener('keydown', (event) => {
             if (event.key === 'Tab') {
@@ -207,8 +212,7 @@ class Page {
             }
         });
         // While a prompt waits, a click anywhere else does nothing and the focus stays on OK.
-        const shield = element('div', { id: 'shield', hidden: '' });
-        shield.addEventListener('mousedown', (event) => {
+        byId('shield').addEventListener('mousedown', (event) => {
             event.preventDefault();
             this.promptOk.focus();
         });
@@ -217,51 +221,36 @@ class Page {
                 this.promptOk.focus();
             }
         });
-        body.append(shield, this.prompt);
 
         this.watchKey();
+        // What was typed before the page was ready is held to the rule too.
+        this.unselected = '';
+        this.admit();
         document.addEventListener('keydown', (event) => this.shortcut(event));
         this.key.focus();
         probe.ready = true;
     }
 
-    private menuBar(): HTMLElement {
+    private open(name: string): void {
         const t = this.texts;
-        const nav = element('nav', { id: 'menus' });
-        const menus: [string, [string, string, () => void][]][] = [
-            [t.usageMenu, [
-                ['what', t.whatCaption, () => this.showExplanation('what', t.whatCaption, t.what, true)],
-                ['rules', t.rulesCaption, () => this.showExplanation('rules', t.rulesCaption, t.rules, false)],
-            ]],
-            [t.otherMenu, [['about', t.aboutMenuItem, () => this.showAbout()]]],
-        ];
-        const shortcutKeys: Record<string, string> = { what: 'T', rules: 'U', about: 'V' };
-        for (const [caption, items] of menus) {
-            const menu = element('div', { class: 'menu' });
-            const { node, key } = mnemonicCaption(caption);
-            const opener = element('button', {
-                type: 'button',
-                class: 'menu-opener',
-                'aria-haspopup': 'menu',
-                'aria-expanded': 'false',
-                'aria-keyshortcuts': `Alt+${key.toUpperCase()}`,
-                'data-mnemonic': key,
-            });
-            opener.append(node);
-            const list = element('div', { role: 'menu', class: 'menu-list', hidden: '' });
-            for (const [name, itemCaption, action] of items) {
-                const item = element('button', {
-                    type: 'button',
-                    role: 'menuitem',
-                    id: `menu-${name}`,
-                    'aria-keyshortcuts': `Control+${shortcutKeys[name]}`,
-                });
-                item.append(element('span', {}, itemCaption), element('kbd', {}, `Ctrl+${shortcutKeys[name]}`));
+        if (name === 'what') {
+            this.showExplanation('what', t.whatCaption, t.what, true);
+        } else if (name === 'rules') {
+            this.showExplanation('rules', t.rulesCaption, t.rules, false);
+        } else {
+            this.showAbout();
+        }
+    }
+
+    private wireMenus(): void {
+        for (const menu of document.querySelectorAll<HTMLElement>('.menu')) {
+            const opener = menu.querySelector<HTMLButtonElement>('.menu-opener')!;
+            const list = menu.querySelector<HTMLElement>('.menu-list')!;
+            for (const item of list.querySelectorAll<HTMLButtonElement>('[role=menuitem]')) {
                 item.addEventListener('click', () => {
                     this.closeMenus();
-                    action();
+                    this.open(item.dataset.window!);
                 });
-                list.append(item);
             }
             opener.addEventListener('click', () => {
                 const open = list.hidden;
@@ -285,15 +274,12 @@ class Page {
                     opener.focus();
                 }
             });
-            menu.append(opener, list);
-            nav.append(menu);
         }
         document.addEventListener('click', (event) => {
             if (!(event.target as HTMLElement).closest('.menu')) {
                 this.closeMenus();
             }
         });
-        return nav;
     }
 
     private closeMenus(): void {
@@ -311,17 +297,12 @@ class Page {
         if (this.busy()) {
             return;
         }
-        const t = this.texts;
         const letter = event.key.toLowerCase();
         if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
-            const actions: Record<string, () => void> = {
-                t: () => this.showExplanation('what', t.whatCaption, t.what, true),
-                u: () => this.showExplanation('rules', t.rulesCaption, t.rules, false),
-                v: () => this.showAbout(),
-            };
-            if (actions[letter]) {
+            const item = document.querySelector<HTMLElement>(`[role=menuitem][aria-keyshortcuts="Control+${letter.toUpperCase()}"]`);
+            if (item) {
                 event.preventDefault();  // Ctrl+V opens the About window instead of pasting
-                actions[letter]();
+                this.open(item.dataset.window!);
             }
         } else if (event.altKey && !event.ctrlKey && !event.metaKey) {
             const opener = document.querySelector<HTMLElement>(`.menu-opener[data-mnemonic="${letter}"]`);
@@ -403,7 +384,6 @@ class Page {
 
     private paintAddress(address: number, color: number): void {
         const cell = this.addressCells[address - 1];
-        this.colors[address - 1] = color;
         cell.style.backgroundColor = this.texts.colors[color];
         cell.dataset.color = ['white', 'green', 'red'][color];
         cell.setAttribute('aria-label', `${this.texts.rows[address - 1][0]}${this.texts.colorNames[color]}`);
@@ -547,6 +527,9 @@ class Page {
 }
 
 function start(): void {
+    if (typeof document === 'undefined') {
+        return;  // read by the build for markup(), not shown
+    }
     const options: Record<string, unknown> = {};
     createQuorvane(options).then((module) => {
         new Page(module, module.texts());
