@@ -9,6 +9,7 @@
 #   ./dev.sh lint       clang-format and clang-tidy over the project's C++
 #   ./dev.sh bench      start-up, memory and click-to-prompt benchmarks (by hand, quiet machine)
 #   ./dev.sh bench soak the memory soak: many prompts and window cycles (by hand, ~10 minutes)
+#   ./dev.sh bench web  the page: cold first paint, size, OK to the next prompt (by hand)
 #   ./dev.sh windows    cross-build for Windows: a zip and an installer in build/windows
 #   ./dev.sh windows test   the same, then its tests under Wine
 #   ./dev.sh web        build the page into build/web and serve it on http://127.0.0.1:8080/
@@ -102,6 +103,12 @@ case "${1:-}" in
             -artifact_prefix=build/fuzz-artifacts/
         ;;
     bench)
+        if [ "${2:-}" = web ]; then
+            install_missing "${build_packages[@]}" "${web_packages[@]}" chromium
+            install_npm
+            web/build.sh
+            exec node bench/web.mjs
+        fi
         install_missing "${build_packages[@]}" "${run_packages[@]}" xvfb dbus-daemon
         exec bench/run.sh "${2:-}"
         ;;
@@ -124,7 +131,7 @@ case "${1:-}" in
         clang-tidy -p build/debug --quiet "${units[@]}" 2> >(grep -v 'warnings generated' >&2)
         ;;
     *)
-        sed -n '2,15s/^# \{0,1\}//p' "$0" >&2
+        sed -n '2,16s/^# \{0,1\}//p' "$0" >&2
         exit 2
         ;;
 esac
