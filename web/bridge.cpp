@@ -180,8 +180,8 @@ val Texts() {
     namespace texts = window_texts;
     val all = val::object();
     all.set("title", Text(texts::kApplicationTitle));
-    all.set("caption", Text(std::string(texts::kApplicationTitle) +
-                            std::string(texts::kMainCaptionSuffix)));
+    all.set("caption",
+            Text(std::string(texts::kApplicationTitle) + std::string(texts::kMainCaptionSuffix)));
     all.set("addressHeading", Text(texts::kAddressHeading));
     all.set("letterHeading", Text(texts::kLetterHeading));
     all.set("keyHeading", Text(texts::kKeyHeading));
@@ -199,14 +199,14 @@ val Texts() {
     all.set("horse", Text(texts::kHorsePictureName));
     all.set("explanationCloses", Text(texts::kExplanationCloses));
     all.set("whatCaption", Text(texts::kWhatCaption));
-    all.set("what", Strings({texts::kWhatDefinition, texts::kWhatIntroduction,
-                             texts::kWhatMethods[0], texts::kWhatMethods[1],
-                             texts::kWhatMethods[2], texts::kWhatConclusion}));
+    all.set("what",
+            Strings({texts::kWhatDefinition, texts::kWhatIntroduction, texts::kWhatMethods[0],
+                     texts::kWhatMethods[1], texts::kWhatMethods[2], texts::kWhatConclusion}));
     all.set("rulesCaption", Text(texts::kRulesCaption));
     all.set("rules", Strings({texts::kRulesIntroduction, texts::kRules}));
     all.set("aboutMenuItem", Text(texts::kAboutDesignCaption));
-    all.set("aboutCaption", Text(std::string(texts::kApplicationTitle) +
-                                 std::string(texts::kAboutCaptionSuffix)));
+    all.set("aboutCaption",
+            Text(std::string(texts::kApplicationTitle) + std::string(texts::kAboutCaptionSuffix)));
     all.set("version", Text(texts::kVersion));
     all.set("description", Text(texts::kDescription));
     all.set("credit", Text(texts::kCredit));
@@ -216,8 +216,7 @@ val Texts() {
     all.set("colors", Strings({Css(CellColor::White), Css(CellColor::Green), Css(CellColor::Red)}));
     val rows = val::array();
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
-        rows.set(address - kFirstAddress,
-                 Strings({AddressText(address), InitialLetter(address)}));
+        rows.set(address - kFirstAddress, Strings({AddressText(address), InitialLetter(address)}));
     }
     all.set("rows", rows);
     return all;

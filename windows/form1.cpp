@@ -195,8 +195,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     design::SetGothic(*Label5, kHeadingPoints);
     Label6 = MakeCell(QStringLiteral("Label6"), kLetterHeading, kLabel6, client);
     design::SetGothic(*Label6, kHeadingPoints);
-    Label7 =
-        MakeCell(QStringLiteral("Label7"), FromUtf8(texts::kKeyHeading), kLabel7, client);
+    Label7 = MakeCell(QStringLiteral("Label7"), FromUtf8(texts::kKeyHeading), kLabel7, client);
 
     Label1[0] = MakeCell(CellName("Label1", kFirstAddress), QString(), kLabel1, client);
     Label1[0]->setAccessibleDescription(kAddressHeading);
@@ -313,8 +312,8 @@ std::string Form1::GetSearchKey() const {
 }
 
 void Form1::Prompt(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, FromUtf8(texts::kApplicationTitle), FromUtf8(text), QMessageBox::Ok,
-                    AnswerableDialogParent(*this), AnswerableDialogFlags());
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(texts::kApplicationTitle), FromUtf8(text),
+                    QMessageBox::Ok, AnswerableDialogParent(*this), AnswerableDialogFlags());
     box.setTextFormat(Qt::PlainText);
     // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
     // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
