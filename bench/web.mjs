@@ -67,6 +67,13 @@ await page.goto(url);
 await page.waitForFunction(() => window.quorvane && window.quorvane.ready);
 await page.evaluate(() => {
   window.benchDelays = [];
+  window.benchWork = [];
+  // After the page's own handler: the click's time stamp to the new prompt in the document.
+  document.addEventListener('click', (event) => {
+    if (event.target.id === 'prompt-ok' && !document.getElementById('prompt').hidden) {
+      window.benchWork.push(performance.now() - event.timeStamp);
+    }
+  });
   const ok = document.getElementById('prompt-ok');
   ok.addEventListener('click', (event) => {
     const clicked = event.timeStamp;
@@ -87,6 +94,7 @@ for (let round = 0; round < 8; ++round) {
   }
 }
 const delays = await page.evaluate(() => window.benchDelays);
+const work = await page.evaluate(() => window.benchWork);
 await browser.close();
 server.close();
 
@@ -99,4 +107,6 @@ report('wasm + JS gzipped', `${(total / 1024).toFixed(1)} KB`, '< 150 KB', total
 console.log(`  (wasm ${(sizes.wasm / 1024).toFixed(1)} KB, module ${(sizes.module / 1024).toFixed(1)} KB, page ${(sizes.page / 1024).toFixed(1)} KB)`);
 report('OK to the next prompt painted (p90)', ms(quantile(delays, 0.9)), '< 16 ms', quantile(delays, 0.9) < 16);
 console.log(`  (median ${ms(quantile(delays, 0.5))}, max ${ms(Math.max(...delays))})`);
+console.log(`${'OK to the new prompt in the document (p90)'.padEnd(44)} ${ms(quantile(work, 0.9)).padStart(12)}`);
+console.log(`  (median ${ms(quantile(work, 0.5))}, max ${ms(Math.max(...work))}; the rest is waiting for the next frame)`);
 process.exit(missed ? 1 : 0);
