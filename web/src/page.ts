@@ -429,6 +429,13 @@ class Page {
 
     private show(text: string, then: () => void): void {
         this.onOk = then;
+        // A prompt that opens is read out as the focus moves into it; a later one, in the same
+        // dialog with the focus still on OK, as a live region.
+        if (this.prompt.hidden) {
+            this.promptText.removeAttribute('aria-live');
+        } else {
+            this.promptText.setAttribute('aria-live', 'assertive');
+        }
         this.promptText.textContent = text;
         probe.prompts.push(text);
         if (this.prompt.hidden) {

@@ -58,6 +58,7 @@ test('the pictures load and are named', async () => {
   const page = await openPage(browser, server.url);
   await page.keyboard.press('Control+t');
   await page.keyboard.press('Control+v');
+  await page.waitForFunction(() => [...document.querySelectorAll('.window img')].every((i) => i.complete));
   const pictures = await page.$$eval('.window img', (all) => all.map((i) => [i.alt, i.naturalWidth]));
   assert.deepEqual(pictures, [['馬の絵', 50], ['アプリケーションのアイコン', 32]]);
   await page.context().close();

@@ -47,6 +47,7 @@ test('the single file runs from file://, offline', async () => {
   const { shown } = await walkSearch(page, 'binary');
   assert.deepEqual(shown.map((s) => s.prompt), expectedWalk('binary', 'C').prompts.map((p) => p.text));
   await page.keyboard.press('Control+t');
+  await page.waitForFunction(() => document.querySelector('.window img').complete);
   assert.equal(await page.$eval('.window img', (i) => i.naturalWidth), 50);
   assert.deepEqual(requests.filter((r) => !r.startsWith('data:') && r !== url), []);
   assert.deepEqual(errors, []);
