@@ -2,16 +2,16 @@
 # Builds the page into build/web: the engine and the lesson with emscripten (build/web-wasm),
 # the script with tsc (build/web-ts), then web/assemble.mjs puts the page together, with its
 # single-file form build/web/quorvane.html. The code page 932 table is written by a
-# cp932_table_generator built for this machine: QUORVANE_CP932_GENERATOR, or the debug
-# preset's, built here if need be.
+# cp932_table_generator built for this machine: QUORVANE_CP932_GENERATOR, or the release
+# preset's (which needs no test framework), built here if need be.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 generator=${QUORVANE_CP932_GENERATOR:-}
 if [ -z "$generator" ]; then
-    cmake --preset debug >/dev/null
-    cmake --build --preset debug --target cp932_table_generator >/dev/null
-    generator=$PWD/build/debug/search/cp932_table_generator
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target cp932_table_generator >/dev/null
+    generator=$PWD/build/release/search/cp932_table_generator
 fi
 
 # Debian's emscripten runs its JavaScript tools with whatever node is first on the path; the
