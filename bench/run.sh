@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks and runs them on a private X server: start-up against an empty Qt
-# window, then the time from a click to its prompt, then choosing a step to review, then the
+# Builds the benchmarks and runs them on a private X server: the lesson's core without a window,
+# start-up against an empty Qt window, then the time from a click to its prompt, then choosing a step to review, then the
 # record open beside the table (a search step's CPU, the panel's first opening, a zoom step);
 # or the memory soak. By hand, on a quiet machine; never in CI.
 #
@@ -27,9 +27,16 @@ if [ "${1:-}" = soak ]; then
 fi
 # Only the probes: the benchmarks need nothing else built.
 cmake --build --preset bench --target bench_startup_bare bench_startup_quorvane bench_prompt \
-    bench_review bench_record
+    bench_review bench_record bench_core
 
 status=0
+# The lesson's core needs no display: a search's steps under 1 ms, a binary search of a million
+# keys counted under 2 µs.
+mkdir -p bench/results
+./build/bench/bench/bench_core | tee bench/results/core.txt |
+    awk '$1 == "steps" && $3 > 1e6 { bad = 1 } $1 == "count_binary" && $2 == 1000000 && $3 > 2000 { bad = 1 }
+         END { exit bad }' || status=1
+echo
 /usr/bin/python3 bench/run_startup.py || status=1
 echo
 /usr/bin/python3 bench/run_prompt.py || status=1

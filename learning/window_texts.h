@@ -9,10 +9,12 @@
 #include <array>
 #include <string_view>
 
+#include "messages.h"
+
 namespace quorvane::window_texts {
 
-// The application's title: every prompt's caption, the About window's title.
-inline constexpr std::string_view kApplicationTitle = "Quorvane";
+// The application's title: every prompt's caption (messages.h), the About window's title.
+inline constexpr std::string_view kApplicationTitle = messages::kApplicationTitle;
 
 // The main window.
 inline constexpr std::string_view kMainCaptionSuffix = "(線形探索・２分探索・ハッシュ表探索)";

@@ -10,8 +10,6 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
-// Spelled out for compilers without class template argument deduction for aggregates (the
-// clang 14 of emscripten 3.1.6).
 template <typename... Visitors>
 Overloaded(Visitors...) -> Overloaded<Visitors...>;
 

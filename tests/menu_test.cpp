@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -22,14 +23,9 @@ namespace {
 
 using testing::PromptDriver;
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
+    MenuTest() : Form1Fixture(Until::Active) {}
 
     QLineEdit& Text1() const { return *form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
@@ -47,8 +43,6 @@ protected:
         }
         return open;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 struct ShortcutCase {

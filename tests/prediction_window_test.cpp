@@ -24,6 +24,7 @@
 
 #include "address_box.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
@@ -68,14 +69,7 @@ private:
     int asked_ = 0;
 };
 
-template <typename T = QWidget>
-T& Child(const QObject& parent, const char* name) {
-    auto* child = parent.findChild<T*>(QLatin1String(name));
-    if (child == nullptr) {
-        throw std::runtime_error(std::string("no widget ") + name);
-    }
-    return *child;
-}
+using testing::Child;
 
 QSpinBox& Address(const PredictionDialog& dialog) {
     return Child<QSpinBox>(dialog, "address");
@@ -85,12 +79,11 @@ void Type(PredictionDialog& dialog, const QString& digits) {
     QTest::keyClicks(&Address(dialog), digits);
 }
 
-class PredictionWindowTest : public ::testing::Test {
+class PredictionWindowTest : public testing::Form1Fixture {
 protected:
+    PredictionWindowTest() : Form1Fixture(Until::Active) {}
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         Child<QAction>(*form_, "sub3_3").setChecked(true);
     }
 
@@ -127,8 +120,6 @@ protected:
         EXPECT_TRUE(prompts.Faults().isEmpty()) << prompts.Faults().join(", ").toStdString();
         return prompts.Texts();
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");

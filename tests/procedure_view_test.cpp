@@ -19,6 +19,7 @@
 
 #include "design.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 #include "linear_search.h"
 #include "procedure_tracker.h"
@@ -72,12 +73,10 @@ QString Items(const QWidget& view) {
     return items;
 }
 
-class ProcedureViewTest : public ::testing::Test {
+class ProcedureViewTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         form_->findChild<QAction*>(QStringLiteral("sub3_5"))->trigger();
         view_ = form_->findChild<ProcedureView*>(QStringLiteral("ProcedureView"));
         ASSERT_NE(view_, nullptr);
@@ -89,7 +88,6 @@ protected:
         QTest::mouseClick(form_->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     }
 
-    std::unique_ptr<Form1> form_;
     ProcedureView* view_ = nullptr;
 };
 

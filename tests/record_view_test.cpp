@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 #include "list_rows.h"
 #include "prompt_driver.h"
@@ -69,14 +70,12 @@ const QStringList kHashForG{
     QStringLiteral("7 番目に存在"),
 };
 
-class RecordViewTest : public ::testing::Test {
+class RecordViewTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
         // The file dialog remembers where it was in the user's Qt settings; not these tests'.
         QStandardPaths::setTestModeEnabled(true);
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        Form1Fixture::SetUp();
     }
 
     RecordView* View() const { return form_->findChild<RecordView*>(QStringLiteral("RecordView")); }
@@ -128,8 +127,6 @@ protected:
         QTest::mouseClick(&Button("cmdSave"), Qt::LeftButton);
         return failure;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 // Each probe's line is the newest item, and in view, while its prompt waits.

@@ -21,6 +21,7 @@
 
 #include "cell_label.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
@@ -54,23 +55,10 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
 
-class StepReviewTest : public ::testing::Test {
+using testing::Child;
+
+class StepReviewTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    template <typename T>
-    T& Child(const QObject& parent, const char* name) const {
-        auto* child = parent.findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            throw std::runtime_error(std::string("no ") + name);
-        }
-        return *child;
-    }
-
     Screen Now() const {
         Screen screen;
         for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
@@ -108,8 +96,6 @@ protected:
                 &speed, speed.findText(text) > speed.currentIndex() ? Qt::Key_Down : Qt::Key_Up);
         }
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 // For each method, on a stored key and a missing one: the arrow keys walk the record, and each

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 #include "prompt_driver.h"
 
@@ -96,12 +97,10 @@ QString Describe(QRect rect) {
         .arg(rect.height());
 }
 
-class WindowPlacementTest : public ::testing::Test {
+class WindowPlacementTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         cells_ = {Find<QWidget>("Label5"), Find<QWidget>("Label6")};
         for (int address = 1; address <= 27; ++address) {
             for (const char* column : {"Label1_%1", "Label2_%1"}) {
@@ -204,7 +203,6 @@ protected:
                   0);
     }
 
-    std::unique_ptr<Form1> form_;
     QList<const QWidget*> cells_;
     QRect available_;  // in device pixels, as the X server measures
 };

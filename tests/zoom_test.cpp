@@ -1,11 +1,14 @@
 // The zoom of the 表示 menu on a real X server (its keys are X11 key presses): every control
-// follows a step, Ctrl+0 gives back the designed geometry to the pixel, and a start on a small
-// screen begins at the largest step that fits (run again at scale factor 2, see CMakeLists.txt).
+// follows a step, the words beside the table too, Ctrl+0 gives back the designed geometry to the
+// pixel, and a start on a small screen begins at the largest step that fits (run again at scale
+// factor 2, see CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -14,18 +17,15 @@
 
 #include "design.h"
 #include "form1.h"
+#include "form1_fixture.h"
+#include "prompt_driver.h"
 
 namespace quorvane {
 namespace {
 
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
+    ZoomTest() : Form1Fixture(Until::Active) {}
     void TearDown() override {
         // The zoom is the program's, not the window's: the next test starts at the design.
         form_->findChild<QAction*>(QStringLiteral("sub4_3"))->trigger();
@@ -45,8 +45,6 @@ protected:
         }
         return controls;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 TEST_F(ZoomTest, EveryControlFollowsAndCtrl0GivesTheDesignBack) {
@@ -71,6 +69,41 @@ TEST_F(ZoomTest, EveryControlFollowsAndCtrl0GivesTheDesignBack) {
     EXPECT_EQ(design::ZoomPercent(), 100);
     EXPECT_EQ(Controls(), designed);
     EXPECT_EQ(form_->size(), size);
+}
+
+// 色以外でも示す, switched on before the zoom: at every prompt of a search at the new size, each
+// word shown sits level with its row.
+TEST_F(ZoomTest, WordsBesideTheTableFollowTheZoom) {
+    Widget<QAction>("sub3_4").setChecked(true);
+    Press(Qt::Key_Equal);
+    Press(Qt::Key_Equal);
+    ASSERT_EQ(design::ZoomPercent(), 150);
+
+    Widget<QLineEdit>("Text1").setText(QStringLiteral("C"));
+    QStringList shown;
+    QStringList misplaced;
+    const testing::PromptDriver driver([&](QMessageBox&) {
+        for (int address = 1; address <= 27; ++address) {
+            const auto& cue = Widget<QLabel>(QStringLiteral("Cue_%1").arg(address));
+            const QRect row = Widget(QStringLiteral("Label1_%1").arg(address)).geometry();
+            if (!cue.isVisible()) {
+                continue;
+            }
+            shown << QString::number(address);
+            if (cue.geometry().top() != row.top() || cue.height() != row.height()) {
+                misplaced << QStringLiteral("%1: %2+%3, its row %4+%5")
+                                 .arg(address)
+                                 .arg(cue.geometry().top())
+                                 .arg(cue.height())
+                                 .arg(row.top())
+                                 .arg(row.height());
+            }
+        }
+    });
+    QTest::mouseClick(&Widget<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(driver.Texts().size(), 4);
+    EXPECT_EQ(shown.mid(0, 3), QStringList({"1", "13", "26"}));  // the first prompt's words
+    EXPECT_EQ(misplaced.join(u'\n').toStdString(), "");
 }
 
 TEST_F(ZoomTest, StartsAtTheLargestStepThatFitsTheScreen) {

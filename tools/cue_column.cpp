@@ -5,8 +5,8 @@
 
 #include "cell_cues.h"
 #include "design.h"
-#include "learning_tools.h"
 #include "prediction_texts.h"
+#include "table_on_screen.h"
 
 namespace quorvane {
 namespace {
@@ -43,7 +43,8 @@ void CueColumn::MakeLabels() {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setAccessibleDescription(FromUtf8(prediction_texts::CueDescription(address)));
-        label->setGeometry(table_.BesideRow(address));
+        // Beside its row at every zoom.
+        design::PlaceBy(*label, [this, address] { return table_.BesideRow(address); });
         label->hide();
         labels_.at(address - kFirstAddress) = label;
     }

@@ -14,10 +14,12 @@
 
 #include "comparison_view.h"
 #include "design.h"
+#include "dialog_placement.h"
 #include "learning_panel.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
 #include "procedure_view.h"
+#include "prompt.h"
 #include "record_view.h"
 #include "search_display.h"
 
@@ -154,15 +156,15 @@ void LearningTools::Search(SearchMethod method, std::string_view key) {
         if (pause->kind == Pause::Kind::Question) {
             lesson_.Answer(Ask(pause->text, pause->first));
         } else {
-            prompting_ = pause->step;
-            display_.Prompt(pause->text);
-            prompting_.reset();
+            ShowPrompt(FromUtf8(pause->text),
+                       {mainWindow_, table_.TableArea(), table_.TableRect(),
+                        [this] { return KeepInView(); }},
+                       [this, step = pause->step](QMessageBox& box) { Pace(box, step); });
         }
     }
 }
 
-void LearningTools::PacePrompt(QMessageBox& box) const {
-    const std::optional<StepTag>& step = prompting_;
+void LearningTools::Pace(QMessageBox& box, std::optional<StepTag> step) const {
     // A result, a question of the prediction mode and its feedback always wait.
     if (sub3_6->isChecked() && step && step->probe != StepTag::kResultStep) {
         new Countdown(box, review_ != nullptr ? review_->Interval()
@@ -198,7 +200,8 @@ void LearningTools::SetPredictionMode(bool on) {
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
     PredictionDialog dialog(FromUtf8(question), first);
-    table_.KeepClearOfTable(dialog);  // like the prompts: the learner may click the table meanwhile
+    // Like the prompts: the learner may click the table meanwhile.
+    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(), [this] { return KeepInView(); });
     question_ = &dialog;
     return dialog.Wait();
 }

@@ -20,6 +20,7 @@
 #include "lesson.h"
 #include "search_observer.h"
 #include "step_review.h"
+#include "table_on_screen.h"
 
 class QAction;
 class QMainWindow;
@@ -33,25 +34,6 @@ namespace quorvane {
 class LearningPanel;
 class PredictionDialog;
 class SearchDisplay;
-
-// What a tool needs of the main window's storage table.
-class TableOnScreen {
-public:
-    virtual ~TableOnScreen() = default;
-
-    // Keeps a dialog of the main window clear of the table each time it is shown.
-    virtual void KeepClearOfTable(QWidget& dialog) const = 0;
-    // The widget the table's cells are laid out in.
-    [[nodiscard]] virtual QWidget& TableArea() const = 0;
-    // The free space right of a row's letter cell, clear of every control, in TableArea's
-    // coordinates: where words beside the row may go.
-    [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
-
-protected:
-    TableOnScreen() = default;
-    TableOnScreen(const TableOnScreen&) = default;
-    TableOnScreen& operator=(const TableOnScreen&) = default;
-};
 
 // Not a QObject: what it owns on the Qt side (its menu and windows) belongs to the main window.
 class LearningTools {
@@ -76,9 +58,7 @@ public:
     // display, a modal prompt or question at each pause. Ends any review first, so the search
     // starts on the table as the last one left it.
     void Search(SearchMethod method, std::string_view key);
-    // Called with each prompt of the main window before it waits: while 自動で進める is on, a
-    // step prompt of a search closes itself after the review's interval, counting down on OK.
-    void PacePrompt(QMessageBox& box) const;
+
     // What a prompt must leave in view besides the table, in desktop coordinates: the newest
     // line of the record while the panel shows it.
     [[nodiscard]] QList<QRect> KeepInView() const;
@@ -90,6 +70,10 @@ private:
 
     // The 予想 window: the address chosen, or nothing for わからない.
     std::optional<int> Ask(std::string_view question, int first);
+    // Called with each prompt of a search before it waits: while 自動で進める is on, a prompt
+    // that shows a step of the search (`step`; not a result, a question or its feedback) closes
+    // itself after the review's interval, counting down on OK.
+    void Pace(QMessageBox& box, std::optional<StepTag> step) const;
 
     QMainWindow& mainWindow_;
     SearchDisplay& display_;
@@ -99,8 +83,6 @@ private:
     // Everything the tools know of the searches; the prediction mode is its switch.
     Lesson lesson_;
     CueColumn cueColumn_;
-    // The step whose prompt waits now, while a search's prompt does.
-    std::optional<StepTag> prompting_;
     // Made when the record first opens: only there can a step be chosen or its speed set.
     std::unique_ptr<StepReview> review_;
 

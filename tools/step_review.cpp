@@ -2,23 +2,12 @@
 
 #include <QStringList>
 
+#include "cell_colors.h"
 #include "design.h"
 #include "search_methods.h"
 
 namespace quorvane {
 namespace {
-
-QString ColorWord(CellColor color) {
-    switch (color) {
-        case CellColor::Green:
-            return QStringLiteral("緑");
-        case CellColor::Red:
-            return QStringLiteral("赤");
-        case CellColor::White:
-            break;
-    }
-    return QStringLiteral("白");
-}
 
 // A key as a caption can show it: control characters as their code points.
 QString Printable(const std::string& key) {

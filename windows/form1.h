@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -69,19 +68,13 @@ private:
     void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
-    // Places and sizes everything again at a zoom step; the window fits what it holds.
-    void SetZoom(int percent);
-    // Where the screen is too small for the window at 100 %, the largest step that fits.
-    void FitZoomToScreen();
 
     [[nodiscard]] CellLabel& AddressCell(int address) const;
     [[nodiscard]] CellLabel& LetterCell(int address) const;
 
     // TableOnScreen
-    // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
-    // it, each time it is shown. Call before its first exec().
-    void KeepClearOfTable(QWidget& dialog) const override;
     [[nodiscard]] QWidget& TableArea() const override;
+    [[nodiscard]] QRect TableRect() const override;
     [[nodiscard]] QRect BesideRow(int address) const override;
 
     // In the order they appear on screen.
@@ -106,8 +99,6 @@ private:
     QPointer<frmAbout> about_;
 
     LearningTools tools_{*this, *this, *this, [this] { return Idle(); }};
-
-    QIcon okIcon_;  // the prompts' OK button icon, made once
 
     // For each button, the presses the rule refused whose clicks have not come yet.
     QHash<const QObject*, int> refusedPresses_;

@@ -1,6 +1,8 @@
 #include "view_menu.h"
 
 #include <QAction>
+#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -25,12 +27,13 @@ int NextStep(int direction) {
 
 }  // namespace
 
-ViewMenu::ViewMenu(std::function<void(int percent)> zoom, QWidget* parent)
-    : QMenu(kTitle, parent),
+ViewMenu::ViewMenu(QWidget& window, std::function<void()> fitWindow)
+    : QMenu(kTitle, &window),
       zoomIn(addAction(QStringLiteral("拡大(&I)"))),
       zoomOut(addAction(QStringLiteral("縮小(&O)"))),
       zoomReset(addAction(QStringLiteral("標準の大きさ(&R)"))),
-      zoom_(std::move(zoom)) {
+      window_(window),
+      fitWindow_(std::move(fitWindow)) {
     setObjectName(QStringLiteral("menu4"));
     zoomIn->setObjectName(QStringLiteral("sub4_1"));
     zoomOut->setObjectName(QStringLiteral("sub4_2"));
@@ -43,10 +46,40 @@ ViewMenu::ViewMenu(std::function<void(int percent)> zoom, QWidget* parent)
                            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
     zoomReset->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0),
                              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)});
-    connect(zoomIn, &QAction::triggered, this, [this] { zoom_(NextStep(+1)); });
-    connect(zoomOut, &QAction::triggered, this, [this] { zoom_(NextStep(-1)); });
-    connect(zoomReset, &QAction::triggered, this, [this] { zoom_(design::kDesignZoom); });
+    connect(zoomIn, &QAction::triggered, this, [this] { SetZoom(NextStep(+1)); });
+    connect(zoomOut, &QAction::triggered, this, [this] { SetZoom(NextStep(-1)); });
+    connect(zoomReset, &QAction::triggered, this, [this] { SetZoom(design::kDesignZoom); });
     ShowZoom();
+}
+
+void ViewMenu::SetZoom(int percent) {
+    if (percent == design::ZoomPercent()) {
+        return;
+    }
+    design::SetZoomPercent(percent);
+    design::Rezoom(window_);
+    fitWindow_();
+    ShowZoom();
+}
+
+void ViewMenu::FitZoomToScreen() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size();
+    // What the window manager adds: a title bar, as the style draws one, and a thin frame.
+    const QStyle& style = *window_.style();
+    const int frame = style.pixelMetric(QStyle::PM_TitleBarHeight) +
+                      2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const auto fits = [&] {
+        const QSize size = window_.sizeHint();
+        return size.width() + frame <= room.width() && size.height() + frame <= room.height();
+    };
+    for (auto step = std::ranges::find(design::kZoomSteps, design::kDesignZoom);
+         !fits() && step != design::kZoomSteps.begin();) {
+        SetZoom(*--step);
+    }
 }
 
 void ViewMenu::ShowZoom() const {

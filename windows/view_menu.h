@@ -1,7 +1,7 @@
 #pragma once
 
 // "表示(&V)": the zoom, for a projector or the back of the classroom. Its steps are the
-// design's; the main window applies them.
+// design's; it applies them to the main window, and picks the one the program starts at.
 
 #include <QMenu>
 #include <functional>
@@ -14,18 +14,26 @@ class ViewMenu : public QMenu {
     Q_OBJECT
 
 public:
-    // zoom is called with the step chosen, in percent.
-    ViewMenu(std::function<void(int percent)> zoom, QWidget* parent);
+    // Zooms `window`, its parent; `fitWindow` then fits it to what it holds, once everything in
+    // it has been placed and sized again.
+    ViewMenu(QWidget& window, std::function<void()> fitWindow);
 
-    // Greys out what cannot go further than the current zoom.
-    void ShowZoom() const;
+    // Places and sizes everything in the window again at a zoom step.
+    void SetZoom(int percent);
+    // Where the screen is too small for the window at 100 %, the largest step that fits. For
+    // the start, once the window has its designed size.
+    void FitZoomToScreen();
 
     QAction* zoomIn;     // "拡大"
     QAction* zoomOut;    // "縮小"
     QAction* zoomReset;  // "標準の大きさ"
 
 private:
-    std::function<void(int)> zoom_;
+    // Greys out what cannot go further than the current zoom.
+    void ShowZoom() const;
+
+    QWidget& window_;
+    std::function<void()> fitWindow_;
 };
 
 }  // namespace quorvane
