@@ -19,7 +19,14 @@ struct Cp932Mapping {
 constexpr std::array kCp932 = std::to_array<Cp932Mapping>({
 #include "cp932_table.inc"
 });
-static_assert(std::ranges::is_sorted(kCp932, {}, &Cp932Mapping::code));
+// The classic algorithms with a comparison, not std::ranges: emscripten 3.1.6's library has none.
+constexpr bool CodeBefore(const Cp932Mapping& mapping, char32_t code) {
+    return mapping.code < code;
+}
+static_assert(std::is_sorted(kCp932.begin(), kCp932.end(),
+                             [](const Cp932Mapping& a, const Cp932Mapping& b) {
+                                 return a.code < b.code;
+                             }));
 
 }  // namespace
 
@@ -29,7 +36,7 @@ std::optional<std::int16_t> KeyCode(std::string_view key) {
         return std::nullopt;
     }
     const auto* const found =
-        std::ranges::lower_bound(kCp932, *first.code, {}, &Cp932Mapping::code);
+        std::lower_bound(kCp932.begin(), kCp932.end(), *first.code, CodeBefore);
     if (found == kCp932.end() || found->code != *first.code) {
         return std::nullopt;
     }

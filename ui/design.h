@@ -17,6 +17,8 @@
 #include <optional>
 #include <string_view>
 
+#include "messages.h"
+
 class QPushButton;
 class QWidget;
 
@@ -31,7 +33,8 @@ inline QString FromUtf8(std::string_view text) {
 
 namespace quorvane::design {
 
-inline const QString kApplicationTitle = QStringLiteral("Quorvane");
+// The application's title, every prompt's caption.
+inline const QString kApplicationTitle = FromUtf8(messages::kApplicationTitle);
 
 // 15 twips to a device-independent pixel (1440 to the inch at 96 dpi) at 100 %; Qt's high-DPI
 // scaling takes it from there to the screen.

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "design.h"
+#include "window_texts.h"
 
 class QPushButton;
 
@@ -41,7 +42,7 @@ struct ButtonDesign {
 
 // The picture both explanation windows show.
 inline constexpr PictureDesign kHorsePicture{
-    "Picture1", {120, 120, 825, 800}, ":/horse.gif", "馬の絵"};
+    "Picture1", {120, 120, 825, 800}, ":/horse.gif", window_texts::kHorsePictureName.data()};
 
 // A left-aligned, word-wrapped label whose lines are one em apart. The rectangles were drawn
 // for a face that sets its lines that close; the faces that stand in for it on Linux add

@@ -20,6 +20,7 @@
 #include "main_menu.h"
 #include "prompt.h"
 #include "view_menu.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
@@ -27,9 +28,10 @@ namespace {
 using design::TwipRect;
 using design::TwipSize;
 
-const QString kCaption =
-    design::kApplicationTitle + QStringLiteral("(線形探索・２分探索・ハッシュ表探索)");
-constexpr std::string_view kExitMessage = "プログラムを終了します";
+namespace texts = window_texts;
+
+const QString kCaption = FromUtf8(texts::kApplicationTitle) + FromUtf8(texts::kMainCaptionSuffix);
+constexpr std::string_view kExitMessage = texts::kExitMessage;
 
 // The design, in twips: left, top, width, height.
 constexpr TwipSize kClientArea{5520, 7395};
@@ -55,11 +57,11 @@ constexpr qreal kCounterPoints = 12;
 constexpr qreal kExitPoints = 12;
 
 // The column headings; also what a screen reader says of a cell after its text.
-const QString kAddressHeading = QStringLiteral("アドレス");
-const QString kLetterHeading = QStringLiteral("格納文字");
-const QString kCounterDescription = QStringLiteral("探索回数");
+const QString kAddressHeading = FromUtf8(texts::kAddressHeading);
+const QString kLetterHeading = FromUtf8(texts::kLetterHeading);
+const QString kCounterDescription = FromUtf8(texts::kCounterDescription);
 // What the buttons tell assistive technology while a search runs or a prompt waits.
-const QString kWaitingDescription = QStringLiteral("メッセージへの応答を待っている間は働きません");
+const QString kWaitingDescription = FromUtf8(texts::kWaitingDescription);
 
 // The client area: it asks for its designed size, so the window fits it below the menu bar.
 class ClientArea : public QWidget {
@@ -153,8 +155,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     design::SetGothic(*Label5, kHeadingPoints);
     Label6 = AddCell(*client, QStringLiteral("Label6"), kLetterHeading, kLabel6);
     design::SetGothic(*Label6, kHeadingPoints);
-    Label7 =
-        AddCell(*client, QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7);
+    Label7 = AddCell(*client, QStringLiteral("Label7"), FromUtf8(texts::kKeyHeading), kLabel7);
 
     Label1[0] = AddCell(*client, ElementName("Label1", kFirstAddress), QString(), kLabel1);
     Label1[0]->setAccessibleDescription(kAddressHeading);
@@ -171,7 +172,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Label3 = AddPlainLabel(*client, "Label3", QString(), kLabel3);
     design::SetGothic(*Label3, kCounterPoints);
     Label3->setAccessibleDescription(kCounterDescription);
-    Label4 = AddPlainLabel(*client, "Label4", QStringLiteral("回"), kLabel4);
+    Label4 = AddPlainLabel(*client, "Label4", FromUtf8(texts::kCounterUnit), kLabel4);
     design::SetGothic(*Label4, kCounterPoints);
 
     Command1 =
@@ -179,7 +180,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Command2 =
         AddButton(*client, "Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2);
     Command3 = AddButton(*client, "Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3);
-    Command4 = AddButton(*client, "Command4", QStringLiteral("終了"), kCommand4);
+    Command4 = AddButton(*client, "Command4", FromUtf8(texts::kExitButton), kCommand4);
     design::SetGothic(*Command4, kExitPoints);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
