@@ -101,7 +101,6 @@ private:
     OneRule rule_{[this] { return busy_ || ending_; }};
     LearningTools tools_{*this, *this, *this, rule_};
 
-
     bool busy_ = false;
     bool ending_ = false;
 };
