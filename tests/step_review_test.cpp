@@ -218,6 +218,7 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
 // keeps the step under review.
 TEST_F(StepReviewTest, AReviewSurvivesDetachingAndDocking) {
     const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");
+    const Screen latest = Now();  // the search over: 手順 marks no line any more
     ChooseRow(List(), 2);
     ASSERT_EQ(Now(), binary[1]);
     auto& panel = Child<QDockWidget>(*form_, "LearningPanel");
@@ -230,7 +231,7 @@ TEST_F(StepReviewTest, AReviewSurvivesDetachingAndDocking) {
     }
     panel.close();
     QTest::qWait(50);
-    EXPECT_EQ(Now(), binary.back());
+    EXPECT_EQ(Now(), latest);
 }
 
 // 前へ and 次へ step within one search; a new search ends the review before it draws.
