@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <stop_token>
 #include <string>
 
 #include "application.h"
@@ -58,7 +57,7 @@ int Sweep() {
     const auto start = Clock::now();
     for (const int keys : quorvane::kOfferedSizes) {
         const auto before = Clock::now();
-        if (!quorvane::MeasureSize(keys, std::stop_token())) {
+        if (!quorvane::MeasureSize(keys, quorvane::StopAsked{})) {
             Fail("a size was not measured");
         }
         std::printf("size %d %lld\n", keys,

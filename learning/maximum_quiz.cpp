@@ -16,7 +16,8 @@ void MaximumQuiz::SetOn(bool on) {
 }
 
 void MaximumQuiz::Choose(std::vector<int> sizes) {
-    std::ranges::sort(sizes);
+    // The classic algorithms, not std::ranges: emscripten 3.1.6's library has none.
+    std::sort(sizes.begin(), sizes.end());
     chosen_ = std::move(sizes);
 }
 
@@ -28,7 +29,8 @@ std::optional<int> MaximumQuiz::Due() const {
     if (!on_) {
         return std::nullopt;
     }
-    const auto due = std::ranges::find_if(chosen_, [this](int keys) { return !Shows(keys); });
+    const auto due =
+        std::find_if(chosen_.begin(), chosen_.end(), [this](int keys) { return !Shows(keys); });
     return due == chosen_.end() ? std::nullopt : std::optional<int>(*due);
 }
 

@@ -20,14 +20,14 @@ double ExactCost(SearchMethod method, int keys) {
 }
 
 std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& table,
-                                     const std::stop_token& stop,
+                                     const StopAsked& stop,
                                      const std::function<void(double)>& progressed, double& done) {
     MethodFigures figures;
     figures.sampled = plan.sampled;
     std::int64_t total = 0;
     const int count = plan.Count();
     for (int index = 0; index < count; ++index) {
-        if (stop.stop_requested()) {
+        if (stop && stop()) {
             return std::nullopt;
         }
         const int key = plan.Key(index);
@@ -55,7 +55,7 @@ const MethodFigures& SizeFigures::Of(SearchMethod method) const {
 }
 
 std::optional<std::size_t> SizeMethodIndex(SearchMethod method) {
-    const auto* found = std::ranges::find(kSizeMethods, method);
+    const auto found = std::find(kSizeMethods.begin(), kSizeMethods.end(), method);
     return found == kSizeMethods.end() ? std::nullopt
                                        : std::optional<std::size_t>(found - kSizeMethods.begin());
 }
@@ -103,14 +103,14 @@ double SweepCost(const std::vector<int>& sizes) {
     return cost;
 }
 
-std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const std::stop_token& stop,
+std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const StopAsked& stop,
                                            const std::function<void(double)>& progressed) {
     const SearchTable table = SearchTable::Ascending(plan.keys);
     double done = 0;
     return Measure(plan, table, stop, progressed, done);
 }
 
-std::optional<SizeFigures> MeasureSize(int keys, const std::stop_token& stop,
+std::optional<SizeFigures> MeasureSize(int keys, const StopAsked& stop,
                                        const std::function<void(double)>& progressed) {
     // One table for every method: at a million keys it is the measurement's memory.
     const SearchTable table = SearchTable::Ascending(keys);

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 #include "search_methods.h"
@@ -79,13 +78,17 @@ SizePlan PlanFor(SearchMethod method, int keys);
 // The estimated time to measure every method at every one of `sizes`.
 double SweepCost(const std::vector<int>& sizes);
 
+// Whether whoever asked for a measurement has called it off; asked between keys. (A function
+// rather than std::stop_token, which the WebAssembly build's library lacks.) Empty: never.
+using StopAsked = std::function<bool()>;
+
 // Measures every method at n keys. `progressed` hears the estimated time of the work done so far
-// at this size after each key; empty once `stop` is requested.
-std::optional<SizeFigures> MeasureSize(int keys, const std::stop_token& stop,
+// at this size after each key; empty once `stop` says so.
+std::optional<SizeFigures> MeasureSize(int keys, const StopAsked& stop,
                                        const std::function<void(double)>& progressed = {});
 
 // One method only, as MeasureSize measures it, on a table of plan.keys keys.
-std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const std::stop_token& stop,
+std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const StopAsked& stop,
                                            const std::function<void(double)>& progressed = {});
 
 }  // namespace quorvane

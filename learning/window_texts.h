@@ -25,9 +25,6 @@ inline constexpr std::string_view kCounterUnit = "回";
 inline constexpr std::string_view kExitButton = "終了";
 // What a screen reader says of the probe counter.
 inline constexpr std::string_view kCounterDescription = "探索回数";
-// Said after a coloured address cell, for whoever cannot see its colour.
-inline constexpr std::string_view kGreenName = "（緑）";
-inline constexpr std::string_view kRedName = "（赤）";
 // What the buttons tell assistive technology while a search runs or a prompt waits.
 inline constexpr std::string_view kWaitingDescription =
     "メッセージへの応答を待っている間は働きません";

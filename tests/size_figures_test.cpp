@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ namespace quorvane {
 namespace {
 
 SizeFigures Measured(int keys) {
-    const std::optional<SizeFigures> figures = MeasureSize(keys, std::stop_token());
+    const std::optional<SizeFigures> figures = MeasureSize(keys, StopAsked{});
     if (!figures) {
         ADD_FAILURE() << "stopped";
         return {};
@@ -60,7 +59,7 @@ TEST(SizeFiguresTest, AThousandKeys) {
 TEST(SizeFiguresTest, AMillionKeysTakeTheBinarySearchTwentyProbesCountedOverEveryKey) {
     const SizePlan plan = PlanFor(SearchMethod::Binary, 1'000'000);
     EXPECT_FALSE(plan.sampled);
-    const std::optional<MethodFigures> figures = MeasureMethod(plan, std::stop_token());
+    const std::optional<MethodFigures> figures = MeasureMethod(plan, StopAsked{});
     ASSERT_TRUE(figures);
     EXPECT_EQ(figures->most, 20);
     EXPECT_EQ(figures->missing, 20);
@@ -98,7 +97,7 @@ TEST(SizeFiguresTest, OnlyTheLinearSearchOfLargeTablesIsSampled) {
 
 TEST(SizeFiguresTest, ASampleIsMeasuredAndSaysSo) {
     const std::optional<MethodFigures> linear =
-        MeasureMethod(PlanFor(SearchMethod::Linear, 40'000), std::stop_token());
+        MeasureMethod(PlanFor(SearchMethod::Linear, 40'000), StopAsked{});
     ASSERT_TRUE(linear);
     EXPECT_TRUE(linear->sampled);
     EXPECT_EQ(linear->most, 40'000);
@@ -108,21 +107,21 @@ TEST(SizeFiguresTest, ASampleIsMeasuredAndSaysSo) {
 }
 
 TEST(SizeFiguresTest, StopsBetweenKeysAndTellsItsProgress) {
-    std::stop_source source;
+    bool stop = false;
     std::vector<double> progress;
-    const std::optional<SizeFigures> stopped =
-        MeasureSize(10'000, source.get_token(), [&](double done) {
+    const std::optional<SizeFigures> stopped = MeasureSize(
+        10'000, [&stop] { return stop; },
+        [&](double done) {
             progress.push_back(done);
             if (progress.size() == 100) {
-                source.request_stop();
+                stop = true;
             }
         });
     EXPECT_FALSE(stopped);
     EXPECT_EQ(progress.size(), 100U);
 
     progress.clear();
-    ASSERT_TRUE(
-        MeasureSize(1'000, std::stop_token(), [&](double done) { progress.push_back(done); }));
+    ASSERT_TRUE(MeasureSize(1'000, StopAsked{}, [&](double done) { progress.push_back(done); }));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_DOUBLE_EQ(progress.back(), SweepCost({1'000}));
 }

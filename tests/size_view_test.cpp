@@ -188,7 +188,7 @@ void CheckChart(GrowthChart& chart, const std::vector<SizeFigures>& figures) {
 TEST(GrowthChartTest, PointsGuidesAndLabelsAtTwoZooms) {
     std::vector<SizeFigures> figures;
     for (const int keys : {26, 1'000}) {
-        figures.push_back(*MeasureSize(keys, std::stop_token()));
+        figures.push_back(*MeasureSize(keys, StopAsked{}));
     }
     for (const int zoom : {100, 200}) {
         SCOPED_TRACE(zoom);

@@ -70,8 +70,9 @@ public:
         thread_ = std::jthread([this, sizes = std::move(sizes)](const std::stop_token& stop) {
             double before = 0;
             for (const int keys : sizes) {
-                std::optional<SizeFigures> figures =
-                    MeasureSize(keys, stop, [&](double done) { done_.store(before + done); });
+                std::optional<SizeFigures> figures = MeasureSize(
+                    keys, [&stop] { return stop.stop_requested(); },
+                    [&](double done) { done_.store(before + done); });
                 if (!figures) {
                     return;
                 }

@@ -22,7 +22,7 @@ QString Described(const TablePicture& from, const TablePicture& to) {
         }
         if (!addresses.isEmpty()) {
             parts.append(addresses.join(QStringLiteral("・")) + QStringLiteral(" が") +
-                         ColorWord(color));
+                         FromUtf8(ColorWord(color)));
         }
     }
     QString text = parts.isEmpty() ? QStringLiteral("色の変化なし")

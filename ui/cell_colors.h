@@ -1,18 +1,14 @@
 #pragma once
 
-// The table's cell colours as the screen shows them and as words say them, the same for the
-// main window's cells, their accessible descriptions and the step review's captions.
+// The table's cell colours as the screen shows them, the same for the main window's cells and
+// every tool's; the words for them are the engine's (ColorWord, storage_table.h).
 
 #include <QColor>
-#include <QString>
 
 #include "storage_table.h"
 
 namespace quorvane {
 
 QColor ToQColor(CellColor color);
-
-// 「緑」, 「赤」 or 「白」.
-QString ColorWord(CellColor color);
 
 }  // namespace quorvane

@@ -187,7 +187,11 @@ val Texts() {
     all.set("keyHeading", Text(texts::kKeyHeading));
     all.set("counterUnit", Text(texts::kCounterUnit));
     all.set("counterDescription", Text(texts::kCounterDescription));
-    all.set("colorNames", Strings({"", texts::kGreenName, texts::kRedName}));
+    // Said after a coloured address cell, as the desktop says it: 「（赤）」; white goes unsaid.
+    const auto colorName = [](CellColor color) {
+        return "（" + std::string(ColorWord(color)) + "）";
+    };
+    all.set("colorNames", Strings({"", colorName(CellColor::Green), colorName(CellColor::Red)}));
     all.set("waiting", Text(texts::kWaitingDescription));
     all.set("exitButton", Text(texts::kExitButton));
     all.set("exitMessage", Text(texts::kExitMessage));

@@ -245,9 +245,9 @@ void Form1::SetAddressColor(int address, CellColor color) {
     CellLabel& cell = AddressCell(address);
     cell.SetBackColor(ToQColor(color));
     // 「アドレス（赤）」: white, the table's own colour, goes unsaid.
-    cell.setAccessibleDescription(color == CellColor::White
-                                      ? kAddressHeading
-                                      : kAddressHeading + u'（' + ColorWord(color) + u'）');
+    cell.setAccessibleDescription(
+        color == CellColor::White ? kAddressHeading
+                                  : kAddressHeading + u'（' + FromUtf8(ColorWord(color)) + u'）');
 }
 
 std::string Form1::GetLetter(int address) const {
