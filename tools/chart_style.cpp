@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +123,26 @@ qreal SaveRatio(const QWidget& chart) {
     const qreal longest = std::max(chart.width(), chart.height());
     return std::min(std::max(chart.devicePixelRatioF(), 2.0),
                     kLongestImageSide / std::max(longest, 1.0));
+}
+
+void PaintOnScreen(QWidget& chart, const PaintChart& paint) {
+    QStylePainter painter(&chart);
+    paint(painter, chart.size(), chart.palette());
+    if (chart.hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(&chart);
+        option.backgroundColor = chart.palette().color(QPalette::Base);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+}
+
+QImage PaperImage(const QWidget& chart, qreal devicePixelRatio, const PaintChart& paint) {
+    const QSize pixels = (QSizeF(chart.size()) * devicePixelRatio).toSize();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    paint(painter, chart.size(), Paper(chart.palette()));
+    return image;
 }
 
 bool SavePng(QWidget* parent, const QString& title, const QString& path, const QImage& image) {

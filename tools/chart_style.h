@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QPalette>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "search_observer.h"
 
@@ -65,6 +67,13 @@ QPalette Paper(QPalette palette);
 // The device pixel ratio a chart of this widget's size is saved at: as sharp as on this
 // screen, never coarser than twice the design size, never too large.
 qreal SaveRatio(const QWidget& chart);
+// How a chart draws itself on a painter of a size in the given colours.
+using PaintChart = std::function<void(QPainter&, QSizeF, const QPalette&)>;
+// Paints `chart` on screen in its own colours, with the focus frame while it has the keyboard.
+void PaintOnScreen(QWidget& chart, const PaintChart& paint);
+// The chart as a picture for paper: the light colours, at the device pixel ratio given.
+QImage PaperImage(const QWidget& chart, qreal devicePixelRatio, const PaintChart& paint);
+
 // Writes the picture to a PNG file, whole or not at all; says what failed in a message box.
 bool SavePng(QWidget* parent, const QString& title, const QString& path, const QImage& image);
 

@@ -5,8 +5,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
@@ -312,23 +310,16 @@ void GrowthChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) 
 }
 
 void GrowthChart::paintEvent(QPaintEvent* /*event*/) {
-    QStylePainter painter(this);
-    Paint(painter, size(), palette());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Base);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-    }
+    chart::PaintOnScreen(*this, [this](QPainter& painter, QSizeF size, const QPalette& colors) {
+        Paint(painter, size, colors);
+    });
 }
 
 QImage GrowthChart::Image(qreal devicePixelRatio) const {
-    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    Paint(painter, size(), chart::Paper(palette()));
-    return image;
+    return chart::PaperImage(*this, devicePixelRatio,
+                             [this](QPainter& painter, QSizeF size, const QPalette& colors) {
+                                 Paint(painter, size, colors);
+                             });
 }
 
 QSize GrowthChart::sizeHint() const {

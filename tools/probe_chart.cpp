@@ -8,8 +8,6 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -296,23 +294,16 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) c
 }
 
 void ProbeChart::paintEvent(QPaintEvent* /*event*/) {
-    QStylePainter painter(this);
-    Paint(painter, size(), palette());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Base);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-    }
+    chart::PaintOnScreen(*this, [this](QPainter& painter, QSizeF size, const QPalette& colors) {
+        Paint(painter, size, colors);
+    });
 }
 
 QImage ProbeChart::Image(qreal devicePixelRatio) const {
-    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    Paint(painter, size(), chart::Paper(palette()));
-    return image;
+    return chart::PaperImage(*this, devicePixelRatio,
+                             [this](QPainter& painter, QSizeF size, const QPalette& colors) {
+                                 Paint(painter, size, colors);
+                             });
 }
 
 bool ProbeChart::event(QEvent* event) {
