@@ -4,20 +4,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { launch, openPage, servePage } from './helpers.mjs';
+import { test } from 'node:test';
+import { servedBrowser } from './helpers.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-let browser;
-let server;
-before(async () => {
-  server = await servePage();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedBrowser();
 
 async function violations(page) {
   await page.evaluate(axeSource);
@@ -29,7 +20,7 @@ async function violations(page) {
 
 test('no serious violation in any state of the page', async () => {
   // The page's policy admits its own scripts only; axe is put in from outside.
-  const page = await openPage(browser, server.url, { bypassCSP: true });
+  const page = await session.open({ bypassCSP: true });
   assert.deepEqual(await violations(page), [], 'at start');
   await page.fill('#key', 'K');
   await page.click('button.method[data-method="0"]');
@@ -55,7 +46,7 @@ test('no serious violation in any state of the page', async () => {
 });
 
 test('the pictures load and are named', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.keyboard.press('Control+t');
   await page.keyboard.press('Control+v');
   await page.waitForFunction(() => [...document.querySelectorAll('.window img')].every((i) => i.complete));

@@ -4,6 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 
@@ -122,4 +123,20 @@ export async function walkSearch(page, method, answer = (p) => p.click('#prompt-
     if (shown.length > 40) throw new Error('too many prompts');
     await answer(page);
   }
+}
+
+// For a whole test file: the page served and a browser started before its tests, both closed
+// after them; open() opens the page in a new one of the browser's pages.
+export function servedBrowser() {
+  let browser;
+  let server;
+  before(async () => {
+    server = await servePage();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return { open: (options) => openPage(browser, server.url, options) };
 }

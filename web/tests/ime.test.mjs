@@ -1,19 +1,10 @@
 // A Japanese input method: while a word is being composed the box shows it whole; once it is
 // committed, the one-character rule applies to the result.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { expectedWalk, launch, openPage, servePage, walkSearch } from './helpers.mjs';
+import { test } from 'node:test';
+import { expectedWalk, servedBrowser, walkSearch } from './helpers.mjs';
 
-let browser;
-let server;
-before(async () => {
-  server = await servePage();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedBrowser();
 
 // Composes `steps` one after the other (as romaji turns into kana), then commits `result`.
 async function compose(page, steps, result) {
@@ -27,7 +18,7 @@ async function compose(page, steps, result) {
 }
 
 test('a composition of several characters keeps the first when committed', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.focus('#key');
   const during = await compose(page, ['k', 'か', 'かん', 'かんじ'], '漢字');
   assert.equal(during, 'かんじ', 'the word being composed is shown whole');
@@ -36,7 +27,7 @@ test('a composition of several characters keeps the first when committed', async
 });
 
 test('"あ" composed and committed is the key of every search', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.focus('#key');
   await compose(page, ['a', 'あ'], 'あ');
   assert.equal(await page.inputValue('#key'), 'あ');
@@ -46,7 +37,7 @@ test('"あ" composed and committed is the key of every search', async () => {
 });
 
 test('a composition after a character the box keeps is refused', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.focus('#key');
   await page.keyboard.type('K');
   await compose(page, ['a', 'あ'], 'あ');

@@ -1,24 +1,15 @@
 // The page with the keyboard alone: the focus order, a search run and answered by keys, the
 // focus kept on OK while a prompt waits, the shortcuts and menus, the exit.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { expectedWalk, launch, openPage, readPage, servePage, walkSearch } from './helpers.mjs';
+import { test } from 'node:test';
+import { expectedWalk, readPage, servedBrowser, walkSearch } from './helpers.mjs';
 
-let browser;
-let server;
-before(async () => {
-  server = await servePage();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedBrowser();
 
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.method || document.activeElement.className);
 
 test('focus starts in the box and goes box, the three methods, exit', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const order = [await focused(page)];
   for (let i = 0; i < 4; ++i) {
     await page.keyboard.press('Tab');
@@ -29,7 +20,7 @@ test('focus starts in the box and goes box, the three methods, exit', async () =
 });
 
 test('a binary search for "C" run with keys: Enter, Space and Esc answer; Tab stays on OK', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.keyboard.type('C');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
@@ -53,7 +44,7 @@ test('a binary search for "C" run with keys: Enter, Space and Esc answer; Tab st
 });
 
 test('Ctrl+T, Ctrl+U and Ctrl+V open each window once, from the box too; Esc closes', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.keyboard.type('K');
   await page.focus('#key');
   await page.keyboard.press('Control+v');
@@ -75,7 +66,7 @@ test('Ctrl+T, Ctrl+U and Ctrl+V open each window once, from the box too; Esc clo
 });
 
 test('the menus open with Alt+U and Alt+H and are walked with the arrows', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.keyboard.press('Alt+u');
   assert.equal(await focused(page), 'menu-what');
   await page.keyboard.press('ArrowDown');
@@ -91,7 +82,7 @@ test('the menus open with Alt+U and Alt+H and are walked with the arrows', async
 });
 
 test('the exit button: "プログラムを終了します" once, then every window is closed', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.keyboard.press('Control+t');
   await page.keyboard.press('Control+v');
   await page.click('#exit');

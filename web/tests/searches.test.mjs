@@ -2,19 +2,10 @@
 // prompt's text, in order, with the red and green cells and the counter the page shows at it,
 // as the desktop's searches made them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { expectedWalk, launch, openPage, readPage, servePage, walkSearch } from './helpers.mjs';
+import { test } from 'node:test';
+import { expectedWalk, readPage, servedBrowser, walkSearch } from './helpers.mjs';
 
-let browser;
-let server;
-before(async () => {
-  server = await servePage();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedBrowser();
 
 const cases = [
   { name: '"K" typed', type: 'K', key: 'K' },
@@ -27,7 +18,7 @@ const cases = [
 for (const method of ['linear', 'binary', 'hash']) {
   for (const c of cases) {
     test(`${method}: ${c.name}`, async () => {
-      const page = await openPage(browser, server.url);
+      const page = await session.open();
       if (c.paste) {
         await page.focus('#key');
         await page.keyboard.insertText(c.paste);
@@ -58,7 +49,7 @@ for (const method of ['linear', 'binary', 'hash']) {
 }
 
 test('a second character typed into the box is refused', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.focus('#key');
   await page.keyboard.type('KL');
   assert.equal(await page.inputValue('#key'), 'K');
