@@ -21,6 +21,10 @@ class QWidget;
 
 namespace quorvane::chart {
 
+// The captions of the two views a chart tool offers of its figures.
+inline const QString kGraphTab = QStringLiteral("グラフ");
+inline const QString kTableTab = QStringLiteral("表");
+
 enum class Hatch : std::uint8_t { None, Diagonal, Horizontal };
 // The shape a method's points take on a line chart.
 enum class Marker : std::uint8_t { Circle, Square, Triangle };

@@ -25,8 +25,6 @@
 namespace quorvane {
 namespace {
 
-const QString kGraphTab = QStringLiteral("グラフ");
-const QString kTableTab = QStringLiteral("表");
 const QString kTableName = QStringLiteral("探索回数の表");
 const QString kSaveButton = QStringLiteral("画像を保存...");
 const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
@@ -62,8 +60,8 @@ ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
     chartArea->setFrameShape(QFrame::NoFrame);
     chart_ = new ProbeChart(*model_, *table_->selectionModel(), chartArea);
     chartArea->setWidget(chart_);
-    tabs_->addTab(chartArea, kGraphTab);
-    tabs_->addTab(table_, kTableTab);
+    tabs_->addTab(chartArea, chart::kGraphTab);
+    tabs_->addTab(table_, chart::kTableTab);
     // A hidden table cannot scroll: the marked row is brought into view when the tab shows.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (tabs_->currentWidget() == table_ && table_->currentIndex().isValid()) {

@@ -36,8 +36,6 @@
 namespace quorvane {
 namespace {
 
-const QString kGraphTab = QStringLiteral("グラフ");
-const QString kTableTab = QStringLiteral("表");
 const QString kTableName = QStringLiteral("データの大きさと探索回数の表");
 const QString kSizesName = QStringLiteral("データの個数");
 const QString kTypedLabel = QStringLiteral("ほかの個数:");
@@ -277,8 +275,8 @@ SizeView::SizeView(PredictionKeeper& keeper, bool predicting, QWidget* parent)
     const auto copy = [this] { return FromUtf8(size_texts::Tabbed(model_->Figures())); };
     AddCopyAction(*table_, copy);
     AddCopyAction(*chart_, copy);
-    tabs_->addTab(chart_, kGraphTab);
-    tabs_->addTab(table_, kTableTab);
+    tabs_->addTab(chart_, chart::kGraphTab);
+    tabs_->addTab(table_, chart::kTableTab);
     layout->addWidget(tabs_, 1);
 
     logarithmic_ = new QCheckBox(kLogarithmic, this);
