@@ -9,8 +9,10 @@
 #   ./dev.sh lint       clang-format and clang-tidy over the project's C++
 #   ./dev.sh bench      start-up, memory and click-to-prompt benchmarks (by hand, quiet machine)
 #   ./dev.sh bench soak the memory soak: many prompts and window cycles (by hand, ~10 minutes)
+#   ./dev.sh bench web  the page: cold first paint, size, OK to the next prompt (by hand)
 #   ./dev.sh windows    cross-build for Windows: a zip and an installer in build/windows
 #   ./dev.sh windows test   the same, then its tests under Wine
+#   ./dev.sh web        build the page into build/web and serve it on http://127.0.0.1:8080/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,6 +30,10 @@ lint_packages=(clang-format clang-tidy)
 # the icon, NSIS for the installer; Wine to run the result.
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev python3 nsis)
 windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick openbox)
+# The page (web/): emscripten builds the engine for it, node runs tsc and serves it; its tests
+# drive Debian's chromium, and WebKitGTK's WebDriver for a smoke run, with a Japanese face.
+web_packages=(emscripten nodejs)
+web_test_packages=(chromium webkit2gtk-driver fonts-ipafont-gothic xvfb xauth)
 
 install_missing() {
     local missing=()
@@ -42,6 +48,11 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}" </dev/null
+}
+
+# npm comes with Debian's nodejs as a package of its own, and inside other builds of node.
+install_npm() {
+    command -v npm >/dev/null || install_missing npm
 }
 
 build() {
@@ -63,9 +74,19 @@ case "${1:-}" in
         exec ./build/release/quorvane
         ;;
     test)
-        install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
+        install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" \
+            "${web_packages[@]}" "${web_test_packages[@]}"
+        install_npm
         build debug
         run_tests debug
+        QUORVANE_CP932_GENERATOR="$PWD/build/debug/search/cp932_table_generator" web/build.sh
+        web/test.sh
+        ;;
+    web)
+        install_missing "${build_packages[@]}" "${web_packages[@]}"
+        install_npm
+        web/build.sh
+        exec node web/serve.mjs 8080
         ;;
     sanitize)
         install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" \
@@ -82,6 +103,12 @@ case "${1:-}" in
             -artifact_prefix=build/fuzz-artifacts/
         ;;
     bench)
+        if [ "${2:-}" = web ]; then
+            install_missing "${build_packages[@]}" "${web_packages[@]}" chromium
+            install_npm
+            web/build.sh
+            exec node bench/web.mjs
+        fi
         install_missing "${build_packages[@]}" "${run_packages[@]}" xvfb dbus-daemon
         exec bench/run.sh "${2:-}"
         ;;
@@ -104,7 +131,7 @@ case "${1:-}" in
         clang-tidy -p build/debug --quiet "${units[@]}" 2> >(grep -v 'warnings generated' >&2)
         ;;
     *)
-        sed -n '2,14s/^# \{0,1\}//p' "$0" >&2
+        sed -n '2,16s/^# \{0,1\}//p' "$0" >&2
         exit 2
         ;;
 esac

@@ -8,16 +8,28 @@
 //   count_binary <n> <ns>     counting one binary search of a table of n keys, averaged over
 //                             every key of a sweep through the table
 //   count_linear <n> <ns>     the same for the linear search of its last key
+//   lesson <method> <key> <KiB> <KiB>
+//                             the heap a lesson keeps per search walked (the record, the steps
+//                             kept for review, the procedure), over 300 searches, and what is
+//                             left of it after クリア (Lesson::Clear)
+
+#include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "lesson.h"
+#include "search_display.h"
 #include "search_methods.h"
 #include "search_steps.h"
 #include "search_table.h"
+#include "storage_table.h"
 
 namespace {
 
@@ -39,9 +51,72 @@ double MedianNs(int rounds, int repeats, Work work) {
     return times[times.size() / 2];
 }
 
+// The table as a window holds it, and nothing shown: every prompt is answered at once.
+class QuietDisplay : public quorvane::SearchDisplay {
+public:
+    QuietDisplay() {
+        for (int address = quorvane::kFirstAddress; address <= quorvane::kSentinelAddress;
+             ++address) {
+            letters_.at(static_cast<std::size_t>(address - 1)) = quorvane::InitialLetter(address);
+        }
+    }
+    void SetAddressColor(int /*address*/, quorvane::CellColor /*color*/) override {}
+    [[nodiscard]] std::string GetLetter(int address) const override {
+        return letters_.at(static_cast<std::size_t>(address - 1));
+    }
+    void SetLetter(int address, std::string_view letter) override {
+        letters_.at(static_cast<std::size_t>(address - 1)) = letter;
+    }
+    void SetProbeCount(std::string_view /*count*/) override {}
+    [[nodiscard]] std::string GetSearchKey() const override { return key; }
+    void Prompt(std::string_view /*text*/) override {}
+
+    std::string key;
+
+private:
+    std::array<std::string, quorvane::kRowCount> letters_;
+};
+
+double HeapKiB() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024;
+}
+
+void MeasureLesson() {
+    constexpr int kSearches = 300;
+    quorvane::Lesson lesson;
+    QuietDisplay display;
+    const auto walk = [&](quorvane::SearchMethod method) {
+        lesson.Start(method, display.key);
+        while (lesson.Advance(display)) {
+        }
+    };
+    display.key = "A";
+    for (int i = 0; i < 20; ++i) {  // warm-up
+        walk(quorvane::SearchMethod::Linear);
+    }
+    lesson.Clear();
+    const std::pair<quorvane::SearchMethod, const char*> cases[] = {
+        {quorvane::SearchMethod::Linear, "Z"},
+        {quorvane::SearchMethod::Linear, "zz"},
+        {quorvane::SearchMethod::Binary, "C"},
+        {quorvane::SearchMethod::Hash, "G"}};
+    for (const auto& [method, key] : cases) {
+        display.key = key;
+        const double before = HeapKiB();
+        for (int i = 0; i < kSearches; ++i) {
+            walk(method);
+        }
+        const double perSearch = (HeapKiB() - before) / kSearches;
+        lesson.Clear();
+        std::printf("lesson %s %s %.2f %.1f\n", std::string(quorvane::MethodName(method)).c_str(),
+                    key, perSearch, HeapKiB() - before);
+    }
+}
+
 }  // namespace
 
 int main() {
+    MeasureLesson();
     constexpr int kRounds = 9;
     for (const quorvane::SearchMethod method : quorvane::kSearchMethods) {
         std::size_t steps = 0;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them on a private X server: the lesson's core without a window,
-# start-up against an empty Qt window, then the time from a click to its prompt, then choosing a step to review, then the
-# record open beside the table (a search step's CPU, the panel's first opening, a zoom step);
-# or the memory soak. By hand, on a quiet machine; never in CI.
+# start-up against an empty Qt window, then the time from a click to its prompt, then choosing a
+# step to review, then the record open beside the table (a search step's CPU, the panel's first
+# opening, a zoom step), then the データの大きさ tab (the sweep's time, peak memory, clicks while
+# it measures); or the memory soak. By hand, on a quiet machine; never in CI.
 #
-#   bench/run.sh         start-up, click to prompt, step review and the record
+#   bench/run.sh         start-up, click to prompt, step review, the record and the sizes
 #   bench/run.sh soak    memory through 300 searches and 500 window cycles (about 10 minutes)
 #
 # Exits 1 if a target is missed; raw figures go to bench/results/.
@@ -27,7 +28,7 @@ if [ "${1:-}" = soak ]; then
 fi
 # Only the probes: the benchmarks need nothing else built.
 cmake --build --preset bench --target bench_startup_bare bench_startup_quorvane bench_prompt \
-    bench_review bench_record bench_core
+    bench_review bench_record bench_core bench_size
 
 status=0
 # The lesson's core needs no display: a search's steps under 1 ms, a binary search of a million
@@ -44,4 +45,6 @@ echo
 /usr/bin/python3 bench/run_review.py || status=1
 echo
 /usr/bin/python3 bench/run_record.py || status=1
+echo
+/usr/bin/python3 bench/run_size.py || status=1
 exit "$status"

@@ -13,6 +13,8 @@ constexpr char32_t kFullWidthZero = 0xFF10;
 constexpr char32_t kFullWidthPlus = 0xFF0B;
 constexpr char32_t kFullWidthMinus = 0xFF0D;
 constexpr char32_t kIdeographicSpace = 0x3000;
+constexpr char32_t kFullWidthComma = 0xFF0C;
+constexpr std::size_t kMostDigits = 18;  // so that the number fits in 64 bits
 // The most digits an address has, leading zeros aside.
 constexpr std::size_t kAddressDigits = 2;
 
@@ -56,6 +58,40 @@ char HalfWidth(std::optional<char32_t> code) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> ReadWholeNumber(std::string_view typed) {
+    std::string number;
+    std::size_t groupDigits = 0;  // digits since the last comma
+    bool grouped = false;
+    for (std::string_view rest = Trimmed(typed); !rest.empty();) {
+        const Utf8Character character = FirstCharacter(rest);
+        rest.remove_prefix(character.length);
+        if (character.code == U',' || character.code == kFullWidthComma) {
+            // Only between groups of three, the first group of one to three digits.
+            const bool first = !grouped;
+            if (groupDigits == 0 || (first ? groupDigits > 3 : groupDigits != 3)) {
+                return std::nullopt;
+            }
+            grouped = true;
+            groupDigits = 0;
+            continue;
+        }
+        const char ascii = HalfWidth(character.code);
+        const bool sign = ascii == '+' || ascii == '-';
+        if (ascii == 0 || (sign && !number.empty())) {
+            return std::nullopt;
+        }
+        number += ascii;
+        groupDigits += sign ? 0 : 1;
+    }
+    const std::size_t digits = number.find_first_not_of("+-");
+    if (digits == std::string::npos || (grouped && groupDigits != 3) ||
+        number.size() - digits > kMostDigits) {
+        return std::nullopt;
+    }
+    const std::int64_t value = std::stoll(number.substr(digits));
+    return number.front() == '-' ? -value : value;
+}
 
 AddressAnswer ReadAddress(std::string_view typed) {
     const std::string_view text = Trimmed(typed);

@@ -4,11 +4,16 @@
 // with blanks around them; nothing else is taken for a number, and a number is never taken for
 // another (no clamping into the table, no digits picked out of other text).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvane {
+
+// The most characters an answer needs: an address's two digits with a blank, a sign or a
+// leading zero on either side. A box for an answer takes no more.
+inline constexpr int kMostAnswerCharacters = 4;
 
 struct AddressAnswer {
     std::optional<int> address;  // 1 to 27; empty when the text names no address
@@ -16,5 +21,14 @@ struct AddressAnswer {
 };
 
 AddressAnswer ReadAddress(std::string_view typed);
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+// A whole number typed as the learner writes one: half- or full-width digits, grouped in threes
+// by half- or full-width commas or not at all, a sign, blanks around; empty for any other text
+// and for a number of more than 18 digits.
+std::optional<std::int64_t> ReadWholeNumber(std::string_view typed);
 
 }  // namespace quorvane

@@ -6,24 +6,24 @@
 
 namespace quorvane {
 
-std::string CellCues::Words(int address) const {
+std::string CueWords(const CueRoles& roles, int address) {
     using namespace prediction_texts;
     std::string words;
     const auto add = [&](int role, std::string_view word) {
-        if (role == address) {
+        if (role != 0 && role == address) {
             words += (words.empty() ? "" : "・") + std::string(word);
         }
     };
-    add(roles_.low, kCueLow);
-    add(roles_.high, kCueHigh);
-    add(roles_.middle, kCueMiddle);
-    add(roles_.sentinel, kCueSentinel);
-    add(roles_.probed, kCueProbed);
-    add(roles_.hashed, kCueHashed);
+    add(roles.low, kCueLow);
+    add(roles.high, kCueHigh);
+    add(roles.middle, kCueMiddle);
+    add(roles.sentinel, kCueSentinel);
+    add(roles.probed, kCueProbed);
+    add(roles.hashed, kCueHashed);
     return words;
 }
 
-void CellCues::Show(const Roles& roles) {
+void CellCues::Show(const CueRoles& roles) {
     roles_ = roles;
     if (changed_) {
         changed_();
@@ -32,6 +32,7 @@ void CellCues::Show(const Roles& roles) {
 
 void CellCues::SearchStarted(SearchMethod method, std::string_view /*key*/) {
     // The linear search sets its sentinel right after it starts.
+    matched_ = false;
     Show({.sentinel = method == SearchMethod::Linear ? terms_.Sentinel() : 0});
 }
 
@@ -43,6 +44,7 @@ void CellCues::PredictionDue(const PredictionPoint& point) {
 }
 
 void CellCues::Probed(const Probe& probe) {
+    matched_ = probe.comparison == Comparison::Equal;
     switch (probe.method) {
         case SearchMethod::Binary:
             Show({.low = probe.range.low,
@@ -60,8 +62,11 @@ void CellCues::Probed(const Probe& probe) {
 }
 
 void CellCues::ResultReached(std::string_view /*text*/) {
-    // The steps are over; the result prompt says where the key is in words.
-    Show({.sentinel = roles_.sentinel});
+    // The result shows the cell where the key was found still red: its word stays with it.
+    Show({.middle = matched_ ? roles_.middle : 0,
+          .probed = matched_ ? roles_.probed : 0,
+          .hashed = matched_ ? roles_.hashed : 0,
+          .sentinel = roles_.sentinel});
 }
 
 void CellCues::SearchFinished() {

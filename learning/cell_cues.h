@@ -5,7 +5,8 @@
 // search looks at, 番兵 beside address 27 while the sentinel is set, ハッシュ値 beside the
 // address the hash search computed. Taken from the searches' events, like every learning tool:
 // each word comes with the event that shows its cell, before the step's prompt, and goes when
-// the step is over (the next step's event, the result, the end of the search).
+// the step is over (the next step's event, the end of the search); the result keeps the word of the
+// cell where the key was found, which stays red while its prompt waits.
 
 #include <array>
 #include <functional>
@@ -19,6 +20,20 @@
 
 namespace quorvane {
 
+// What each address is to the step shown; 0 where no address is.
+struct CueRoles {
+    int low = 0;
+    int high = 0;
+    int middle = 0;
+    int probed = 0;
+    int hashed = 0;
+    int sentinel = 0;
+    friend bool operator==(const CueRoles&, const CueRoles&) = default;
+};
+
+// The words the roles put beside an address, joined by 「・」; empty where there are none.
+std::string CueWords(const CueRoles& roles, int address);
+
 class CellCues final : public SearchObserver {
 public:
     // The sentinel's row is where `terms` puts it as each search starts.
@@ -27,8 +42,10 @@ public:
     // Called after every change of the words.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    // The words beside an address, joined by 「・」; empty where there are none.
-    [[nodiscard]] std::string Words(int address) const;
+    // The words beside an address now.
+    [[nodiscard]] std::string Words(int address) const { return CueWords(roles_, address); }
+    // What each address is to the step shown now, for a step review to show again.
+    [[nodiscard]] const CueRoles& Current() const { return roles_; }
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void PredictionDue(const PredictionPoint& point) override;
@@ -37,19 +54,10 @@ public:
     void SearchFinished() override;
 
 private:
-    // What each address is to the step shown; 0 where no address is.
-    struct Roles {
-        int low = 0;
-        int high = 0;
-        int middle = 0;
-        int probed = 0;
-        int hashed = 0;
-        int sentinel = 0;
-    };
+    void Show(const CueRoles& roles);
 
-    void Show(const Roles& roles);
-
-    Roles roles_;
+    CueRoles roles_;
+    bool matched_ = false;  // the last probe found the key
     const TableTerms& terms_;
     std::function<void()> changed_;
 };

@@ -1,8 +1,7 @@
 #include "lesson.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "messages.h"
 #include "own_table_texts.h"
@@ -70,7 +69,7 @@ std::optional<Pause> Lesson::Advance(SearchDisplay& display) {
         }
         if (step.prompt) {
             const std::optional<StepTag> shows = history_.Due();
-            history_.Prompting(terms_.ownData ? ownShown_ : shown_);
+            history_.Prompting(terms_.ownData ? ownShown_ : shown_, Beside());
             pauses_.push_back({Pause::Kind::Prompt, *step.prompt, 0, shows});
         } else if (std::optional<PredictionQuestion> question = predictor_.TakeQuestion()) {
             pauses_.push_back(
@@ -85,6 +84,8 @@ std::optional<Pause> Lesson::Advance(SearchDisplay& display) {
     }
     Pause pause = std::move(pauses_.front());
     pauses_.pop_front();
+    // The learner sees the procedure where it is: what runs next belongs to the next pause.
+    procedure_.Paused();
     awaitingAnswer_ = pause.kind == Pause::Kind::Question;
     return pause;
 }
@@ -103,10 +104,14 @@ void Lesson::OwnTableReplaced() {
     }
 }
 
-void Lesson::Clear() {
+bool Lesson::Clear() {
+    if (running_) {
+        return false;
+    }
     record_.Clear();
     history_.Clear();
     procedure_.Clear();
+    return true;
 }
 
 void Lesson::Show(const SearchStep& step, SearchDisplay& display) {
@@ -126,8 +131,8 @@ void Lesson::QueueUnsortedMiss() {
     if (!ownTable_ || method_ != SearchMethod::Binary || ownTable_->IsAscending()) {
         return;
     }
-    const bool missed = std::ranges::any_of(steps_, [](const SearchStep& step) {
-        return std::ranges::any_of(step.events, [](const SearchEvent& event) {
+    const bool missed = std::any_of(steps_.begin(), steps_.end(), [](const SearchStep& step) {
+        return std::any_of(step.events.begin(), step.events.end(), [](const SearchEvent& event) {
             const auto* result = std::get_if<events::Result>(&event);
             return result != nullptr && result->text == messages::kNotFound;
         });
@@ -139,6 +144,15 @@ void Lesson::QueueUnsortedMiss() {
         record_.Remark(text);
         pauses_.push_back({Pause::Kind::Feedback, std::move(text), 0, std::nullopt});
     }
+}
+
+StepHistory::Beside Lesson::Beside() const {
+    StepHistory::Beside beside{cues_.Current(), 0, 0};
+    if (const auto& searches = procedure_.Searches(); !searches.empty()) {
+        beside.search = searches.size() - 1;
+        beside.state = searches.back().states.size() - 1;
+    }
+    return beside;
 }
 
 void Lesson::Tell(const SearchStep& step) {

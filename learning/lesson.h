@@ -114,13 +114,16 @@ public:
     // The number of searches started since start-up.
     [[nodiscard]] int Searches() const { return count_.Current(); }
 
-    // Forgets the record, the steps kept for review and the procedure, together.
-    void Clear();
+    // Forgets the record, the steps kept for review and the procedure, together. Refused, and
+    // false, while a search is being walked: its listeners are in the middle of telling it.
+    bool Clear();
 
 private:
     // Makes the step's calls on the display and on the picture kept of it.
     void Show(const SearchStep& step, SearchDisplay& display);
     void Tell(const SearchStep& step);
+    // What the tools beside the table show now, for the step about to be filed.
+    [[nodiscard]] StepHistory::Beside Beside() const;
     // Queues what the predictor has for the learner now.
     void QueueTelling(Pause::Kind kind);
     // After a binary search that missed a stored key of a table out of order: why, as feedback

@@ -8,7 +8,17 @@
 namespace quorvane::prediction_texts {
 
 using messages::Decimal;
+using text_style::Grouped;
 using text_style::Quoted;
+
+namespace {
+
+// 「10 回」
+std::string Times(int count) {
+    return Grouped(std::int64_t{count}) + " 回";
+}
+
+}  // namespace
 
 std::string Question(SearchMethod method, std::string_view key, std::optional<int> code,
                      const TableTerms& terms) {
@@ -45,13 +55,15 @@ std::string NotAnAddress(std::string_view number) {
 
 std::string MiddleExplanation(AddressRange range, int middle) {
     const int sum = range.low + range.high;
+    // 「÷」 is the notation's division that drops the fraction; the exact half, a fraction, is
+    // written with 「/」.
     std::string text = "範囲 " + Decimal(range.low) + "〜" + Decimal(range.high) + " の中央は (" +
-                       Decimal(range.low) + " + " + Decimal(range.high) + ") ÷ 2 = ";
+                       Decimal(range.low) + " + " + Decimal(range.high) +
+                       ") ÷ 2 = " + Decimal(middle) + " です";
     if (sum % 2 != 0) {
-        // The exact half, then the middle the search takes.
-        text += Decimal(sum / 2) + ".5 の小数点以下を切り捨てて ";
+        text += "（" + Decimal(sum) + " / 2 = " + Decimal(sum / 2) + ".5 の小数点以下を切り捨て）";
     }
-    return text + Decimal(middle) + " です。";
+    return text + "。";
 }
 
 std::string HashExplanation(const HashArithmetic& arithmetic, HashFunction function) {
@@ -63,12 +75,19 @@ std::string HashExplanation(const HashArithmetic& arithmetic, HashFunction funct
     return text;
 }
 
-std::string StopExplanation(std::string_view key, int address, const TableTerms& terms) {
+std::string StopExplanation(std::string_view key, int address, std::optional<int> predicted,
+                            const TableTerms& terms) {
     if (address == terms.Sentinel()) {
         return Quoted(key) + "は表に無いので、番兵を置いたアドレス " + Decimal(address) +
                " で止まります。";
     }
-    return Quoted(key) + "はアドレス " + Decimal(address) + " にあるので、そこで止まります。";
+    std::string text =
+        Quoted(key) + "はアドレス " + Decimal(address) + " にあるので、そこで止まります。";
+    if (predicted == terms.Sentinel()) {
+        text += "番兵を置いたアドレス " + Decimal(terms.Sentinel()) +
+                " まで進むのは、表に無いときだけです。";
+    }
+    return text;
 }
 
 std::string Correction(int answer) {
@@ -85,6 +104,49 @@ std::string Feedback(const PredictionOutcome& outcome, std::string_view explanat
         verdict = outcome.Right() ? std::string(kRight) : Wrong(outcome.answer);
     }
     return verdict.append(explanation);
+}
+
+std::string MaximumQuestion(int keys) {
+    return "データが " + Grouped(std::int64_t{keys}) +
+           " 個のとき、二分探索のいちばん多い回数は何回ですか？";
+}
+
+std::string PowersOfTwo(int keys, int most) {
+    // Each probe leaves less than half of the range: `most` probes cover keys below 2^most.
+    const std::int64_t power = std::int64_t{1} << most;
+    const bool exact = (keys & (keys - 1)) == 0;  // a power of two needs the next one
+    return "2 を " + Decimal(most) + " 回掛けると " + Grouped(power) + " で、" +
+           Grouped(std::int64_t{keys}) + (exact ? " より大きくなるので " : " 以上になるので ") +
+           Times(most) + "です。";
+}
+
+std::string MaximumFeedback(const MaximumPrediction& outcome) {
+    std::string verdict;
+    if (outcome.predicted) {
+        verdict = outcome.Right()
+                      ? std::string(kRight)
+                      : std::string(kWrong) + "正しくは " + Times(outcome.answer) + "です。";
+    }
+    return verdict + PowersOfTwo(outcome.keys, outcome.answer);
+}
+
+std::string MaximumHeading() {
+    return "データの大きさ　二分探索のいちばん多い回数";
+}
+
+std::string MaximumLine(const MaximumPrediction& outcome) {
+    std::string line = "予想: " + Grouped(std::int64_t{outcome.keys}) + " 個のとき ";
+    if (!outcome.predicted) {
+        return line + std::string(kDontKnow) + "。正しくは " + Times(outcome.answer) + "です。";
+    }
+    line += Times(*outcome.predicted) + "。";
+    return line + (outcome.Right()
+                       ? std::string(kRight)
+                       : std::string(kWrong) + "正しくは " + Times(outcome.answer) + "です。");
+}
+
+std::string TypeACount() {
+    return "1 以上の回数を入力して下さい。";
 }
 
 std::string Score(int asked, int right) {

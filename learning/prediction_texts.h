@@ -53,13 +53,14 @@ std::string Question(SearchMethod method, std::string_view key, std::optional<in
                      const TableTerms& terms = TableTerms::Letters());
 
 // Why the answer is what it is.
-// 「範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。」
+// 「範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。」
 std::string MiddleExplanation(AddressRange range, int middle);
 // 「(71 + 13) を 26 で割った余りは 6、それに 1 を足して 7 です。」
 std::string HashExplanation(const HashArithmetic& arithmetic, HashFunction function = {});
 // 「「B」はアドレス 2 にあるので、そこで止まります。」, or for the sentinel's address
-// 「「a」は表に無いので、番兵を置いたアドレス 27 で止まります。」
-std::string StopExplanation(std::string_view key, int address,
+// 「「a」は表に無いので、番兵を置いたアドレス 27 で止まります。」; for a stored key predicted to
+// stop at the sentinel, also why the scan does not get there.
+std::string StopExplanation(std::string_view key, int address, std::optional<int> predicted,
                             const TableTerms& terms = TableTerms::Letters());
 
 // 「正しくは 6 です。」
@@ -69,6 +70,24 @@ std::string Wrong(int answer);
 // The feedback: 「正解です。」 or 「不正解です。正しくは 6 です。」 followed by the explanation, or
 // the explanation alone when the question was skipped.
 std::string Feedback(const PredictionOutcome& outcome, std::string_view explanation);
+// The データの大きさ tab's question, before each size's figures: the binary search's most probes.
+// 「データが 1,000 個のとき、二分探索のいちばん多い回数は何回ですか？」
+std::string MaximumQuestion(int keys);
+// Why the binary search needs at most `most` probes for `keys` keys, in powers of two:
+// 「2 を 20 回掛けると 1,048,576 で、1,000,000 以上になるので 20 回です。」; where `keys` is itself
+// a power of two, 「2 を 11 回掛けると 2,048 で、1,024 より大きくなるので 11 回です。」.
+std::string PowersOfTwo(int keys, int most);
+// The feedback: 「正解です。」 or 「不正解です。正しくは 10 回です。」, then the powers of two; the
+// powers of two alone when the question was skipped.
+std::string MaximumFeedback(const MaximumPrediction& outcome);
+// The record's lines: the heading of a round of these questions, and one line per question.
+// 「データの大きさ　二分探索のいちばん多い回数」
+std::string MaximumHeading();
+// 「予想: 1,000 個のとき 9 回。不正解です。正しくは 10 回です。」
+std::string MaximumLine(const MaximumPrediction& outcome);
+// Why the box takes no answer: 「1 以上の回数を入力して下さい。」
+std::string TypeACount();
+
 // 「予想 3 回中 1 回正解」
 std::string Score(int asked, int right);
 // 「予想 通算 12 回中 7 回正解」

@@ -31,6 +31,15 @@ struct PredictionOutcome {
     [[nodiscard]] bool Right() const { return predicted == answer; }
 };
 
+// A prediction of the binary search's most probes over a table of `keys` keys (the データの大きさ
+// tab), and the measured answer.
+struct MaximumPrediction {
+    int keys = 0;
+    std::optional<int> predicted;  // empty when the learner skipped the question
+    int answer = 0;
+    [[nodiscard]] bool Right() const { return predicted == answer; }
+};
+
 // A search's predictions, counted.
 struct PredictionScore {
     int asked = 0;
@@ -46,6 +55,10 @@ public:
     virtual void Predicted(const PredictionOutcome& outcome) = 0;
     // The predictions of the search just finished were counted.
     virtual void Scored(const PredictionScore& score) = 0;
+    // A prediction of the most probes for a size was judged; the first of a round starts it.
+    virtual void PredictedMaximum(const MaximumPrediction& outcome) = 0;
+    // A round of those predictions was counted.
+    virtual void ScoredMaximums(const PredictionScore& score) = 0;
 
 protected:
     PredictionKeeper() = default;

@@ -47,7 +47,9 @@ std::vector<KeyProbes> MeasureProbes() {
 
 std::array<MethodSummary, kSearchMethods.size()> Summarize(const std::vector<KeyProbes>& rows) {
     std::array<MethodSummary, kSearchMethods.size()> summaries{};
-    const auto stored = std::ranges::count_if(rows, &KeyProbes::stored);
+    // Not std::ranges::count_if: emscripten 3.1.6's library lacks it.
+    const auto stored =
+        std::count_if(rows.begin(), rows.end(), [](const KeyProbes& row) { return row.stored; });
     for (std::size_t method = 0; method < summaries.size(); ++method) {
         int total = 0;
         for (const KeyProbes& row : rows) {

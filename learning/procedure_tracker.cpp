@@ -3,20 +3,13 @@
 #include "hash_search.h"
 #include "messages.h"
 #include "storage_table.h"
+#include "text_style.h"
 
 namespace quorvane {
 namespace {
 
 using messages::Decimal;
 using Row = std::pair<std::string, std::string>;
-
-std::string Quoted(std::string_view text) {
-    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
 
 void Add(std::vector<Row>& rows, std::string name, const std::optional<int>& value) {
     if (value) {
@@ -26,7 +19,7 @@ void Add(std::vector<Row>& rows, std::string name, const std::optional<int>& val
 
 void Add(std::vector<Row>& rows, std::string name, const std::optional<std::string>& value) {
     if (value) {
-        rows.emplace_back(std::move(name), Quoted(*value));
+        rows.emplace_back(std::move(name), text_style::Quoted(*value, "\"", "\""));
     }
 }
 
@@ -85,6 +78,9 @@ void ProcedureTracker::Next(const std::function<void(ProcedureState&)>& change) 
     }
     std::vector<ProcedureState>& states = searches_.back().states;
     ProcedureState state = states.back();
+    if (std::exchange(paused_, false)) {
+        state.run.clear();
+    }
     change(state);
     states.push_back(std::move(state));
     if (changed_) {
@@ -92,8 +88,60 @@ void ProcedureTracker::Next(const std::function<void(ProcedureState&)>& change) 
     }
 }
 
+void ProcedureTracker::Run(ProcedureState& state, std::initializer_list<ProcedureStep> steps) {
+    for (const ProcedureStep step : steps) {
+        if (const std::optional<std::size_t> line = LineOf(state.method, step)) {
+            state.run.push_back(*line);
+        }
+        state.step = step;
+    }
+}
+
+void ProcedureTracker::Branch(ProcedureState& state) const {
+    if (!lastProbe_ || lastProbe_->comparison == Comparison::Equal) {
+        return;
+    }
+    if (lastProbe_->comparison == Comparison::LetterLess) {
+        Run(state, {ProcedureStep::LessTest, ProcedureStep::WentUp});
+    } else {
+        Run(state,
+            {ProcedureStep::LessTest, ProcedureStep::GreaterBranch, ProcedureStep::WentDown});
+    }
+}
+
+void ProcedureTracker::EnterLoop(ProcedureState& state, int number, AddressRange range) {
+    if (entered_ >= number) {
+        return;
+    }
+    entered_ = number;
+    if (number == 1) {
+        Run(state, {ProcedureStep::Began, ProcedureStep::CountSet});
+    } else {
+        Branch(state);
+    }
+    Run(state, {ProcedureStep::LoopTest, ProcedureStep::CountAdvanced});
+    state.values.hidari = range.low;
+    state.values.migi = range.high;
+    state.values.owari = 0;
+    state.values.kaisu = number;
+}
+
+void ProcedureTracker::Begin(ProcedureState& state) {
+    if (std::exchange(begun_, true)) {
+        return;
+    }
+    if (state.method == SearchMethod::Linear) {
+        Run(state, {ProcedureStep::SentinelSet, ProcedureStep::Began, ProcedureStep::CountSet});
+        state.values.i = kFirstAddress;
+        state.values.kaisu = 1;
+    } else {
+        Run(state, {ProcedureStep::CountSet});
+        state.values.kaisu = kHashProbeCount;
+    }
+}
+
 void ProcedureTracker::Clear() {
-    searches_.clear();
+    searches_ = std::vector<Search>();  // its room too: a clear gives the memory back
     open_ = false;
     lastProbe_.reset();
     stoppedAt_.reset();
@@ -103,10 +151,14 @@ void ProcedureTracker::Clear() {
 }
 
 void ProcedureTracker::SearchStarted(SearchMethod method, std::string_view key) {
-    ProcedureState start{method, ProcedureStep::KeyRead, {}};
+    ProcedureState start{method, ProcedureStep::KeyRead, {}, {}};
     start.values.kagi = std::string(key);
+    Run(start, {ProcedureStep::KeyRead});
     searches_.push_back({method, terms_, {start}});
     open_ = true;
+    paused_ = false;
+    begun_ = false;
+    entered_ = 0;
     lastProbe_.reset();
     stoppedAt_.reset();
     if (changed_) {
@@ -114,15 +166,21 @@ void ProcedureTracker::SearchStarted(SearchMethod method, std::string_view key) 
     }
 }
 
-// A prediction asks about the next step before it is taken: the search stays where it is.
-void ProcedureTracker::PredictionDue(const PredictionPoint& /*point*/) {
-    Next([](ProcedureState&) {});
+// A prediction asks about the next step before it is taken: the search has run up to it.
+void ProcedureTracker::PredictionDue(const PredictionPoint& point) {
+    Next([&](ProcedureState& s) {
+        if (point.method == SearchMethod::Binary) {
+            EnterLoop(s, point.probe, point.range);
+        } else {
+            Begin(s);
+        }
+    });
 }
 
 void ProcedureTracker::HashComputed(const HashArithmetic& arithmetic) {
     Next([&](ProcedureState& s) {
-        s.step = ProcedureStep::HashComputed;
-        s.values.kaisu = kHashProbeCount;
+        Begin(s);
+        Run(s, {ProcedureStep::HashComputed});
         s.values.code = arithmetic.code;
         s.values.h = arithmetic.hash;
     });
@@ -130,37 +188,42 @@ void ProcedureTracker::HashComputed(const HashArithmetic& arithmetic) {
 
 void ProcedureTracker::NoAddressFound(NoAddress reason) {
     Next([&](ProcedureState& s) {
-        s.values.kaisu = kHashProbeCount;
+        Begin(s);
         if (reason == NoAddress::OutsideTable) {
-            s.step = ProcedureStep::HashOutside;
+            Run(s, {ProcedureStep::HashOutside});
         } else {
-            s.step = ProcedureStep::HashComputed;
+            Run(s, {ProcedureStep::HashComputed});
             s.values.noCode = true;
         }
     });
 }
 
 void ProcedureTracker::Probed(const Probe& probe) {
-    lastProbe_ = probe;
     Next([&](ProcedureState& s) {
-        s.step = ProcedureStep::Compared;
-        s.values.letter = probe.letter;
-        s.values.kaisu = probe.number;
         switch (probe.method) {
             case SearchMethod::Linear:
+                Begin(s);
+                if (probe.number > 1) {
+                    Run(s, {ProcedureStep::IndexAdvanced, ProcedureStep::CountAdvanced});
+                }
+                Run(s, {ProcedureStep::Compared});
                 s.values.i = probe.address;
+                s.values.letter = probe.letter;
+                s.values.kaisu = probe.number;
                 break;
             case SearchMethod::Binary:
-                s.values.hidari = probe.range.low;
-                s.values.migi = probe.range.high;
+                EnterLoop(s, probe.number, probe.range);
+                Run(s, {ProcedureStep::MiddleTaken, ProcedureStep::Compared});
                 s.values.aida = probe.address;
-                s.values.owari = 0;
+                s.values.letter = probe.letter;
                 break;
             case SearchMethod::Hash:
+                // Its prompt shows h; the comparison comes with the result, which colours Moji[h].
                 s.values.h = probe.address;
                 break;
         }
     });
+    lastProbe_ = probe;
 }
 
 void ProcedureTracker::ScanStopped(int address) {
@@ -175,32 +238,54 @@ void ProcedureTracker::ResultReached(std::string_view /*text*/) {
     Next([&](ProcedureState& s) {
         switch (s.method) {
             case SearchMethod::Linear:
-                s.step = stoppedAt_ && terms_.IsDataAddress(*stoppedAt_)
-                             ? ProcedureStep::ShownFound
-                             : ProcedureStep::ShownNotFound;
+                Run(s, {ProcedureStep::ScanEnded});
+                if (stoppedAt_ && terms_.IsDataAddress(*stoppedAt_)) {
+                    Run(s, {ProcedureStep::ShownFound});
+                } else {
+                    Run(s, {ProcedureStep::NotFoundBranch, ProcedureStep::ShownNotFound});
+                }
                 return;
             case SearchMethod::Binary:
                 s.values.owari = matched ? 1 : 0;
-                if (lastProbe_ && !matched) {
-                    s.values.hidari = lastProbe_->next.low;
-                    s.values.migi = lastProbe_->next.high;
+                if (matched) {
+                    Run(s, {ProcedureStep::FoundSet});
+                } else {
+                    Branch(s);
+                    if (lastProbe_) {
+                        s.values.hidari = lastProbe_->next.low;
+                        s.values.migi = lastProbe_->next.high;
+                    }
                 }
-                s.step = matched ? ProcedureStep::ShownFound : ProcedureStep::ShownNotFound;
+                Run(s, {ProcedureStep::LoopTest, ProcedureStep::ScanEnded});
+                if (matched) {
+                    Run(s, {ProcedureStep::ShownFound});
+                } else {
+                    Run(s, {ProcedureStep::NotFoundBranch, ProcedureStep::ShownNotFound});
+                }
                 return;
             case SearchMethod::Hash:
                 break;
         }
         if (s.step == ProcedureStep::HashOutside) {
-            s.step = ProcedureStep::ShownOutside;
+            Run(s, {ProcedureStep::ShownOutside});
         } else if (lastProbe_) {
-            s.step = matched ? ProcedureStep::ShownFound : ProcedureStep::ShownNotFound;
+            s.values.letter = lastProbe_->letter;
+            Run(s, {ProcedureStep::HashOutside, ProcedureStep::Compared});
+            if (matched) {
+                Run(s, {ProcedureStep::ShownFound});
+            } else {
+                Run(s, {ProcedureStep::NotFoundBranch, ProcedureStep::ShownNotFound});
+            }
         }
         // A key without a code stays on the line that computes h.
     });
 }
 
 void ProcedureTracker::SearchFinished() {
-    Next([](ProcedureState& s) { s.step.reset(); });
+    Next([](ProcedureState& s) {
+        s.step.reset();
+        s.run.clear();
+    });
     open_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +41,12 @@ struct ProcedureValues {
 
 struct ProcedureState {
     SearchMethod method = SearchMethod::Linear;
-    // The step the search is at; empty once it has finished.
+    // The step the search is at: the last line run; empty once it has finished.
     std::optional<ProcedureStep> step;
     ProcedureValues values;
+    // The lines run since the learner last saw a state (ProcedureTracker::Paused), in order,
+    // indices in ProcedureOf(method).lines; the last is Line().
+    std::vector<std::size_t> run;
     friend bool operator==(const ProcedureState&, const ProcedureState&) = default;
 
     // The index of the highlighted line in ProcedureOf(method).lines.
@@ -72,6 +76,9 @@ public:
     // here are the record's.
     void Clear();
 
+    // The latest state was shown to the learner: the lines run from now on belong to the next.
+    void Paused() { paused_ = true; }
+
     // Oldest first.
     [[nodiscard]] const std::vector<Search>& Searches() const { return searches_; }
     // The latest state of the latest search; null before the first search.
@@ -92,12 +99,24 @@ private:
     // A copy of the latest state, changed by `change`, added as the next state; nothing where
     // no search is being told.
     void Next(const std::function<void(ProcedureState&)>& change);
+    // The lines of `steps` run, in order.
+    static void Run(ProcedureState& state, std::initializer_list<ProcedureStep> steps);
+    // The binary search's way into probe `number` over `range`: the branch the last comparison
+    // took, the loop's test and the count; once per probe, whether a question comes first.
+    void EnterLoop(ProcedureState& state, int number, AddressRange range);
+    // The branch the binary search's last comparison took, where it did not find the key.
+    void Branch(ProcedureState& state) const;
+    // The lines before the linear search's loop or the hash search's h, once.
+    void Begin(ProcedureState& state);
 
     std::vector<Search> searches_;
     bool open_ = false;
     // What the search's last probe found, and where a linear scan stopped: the result's branch.
     std::optional<Probe> lastProbe_;
     std::optional<int> stoppedAt_;
+    bool paused_ = false;
+    bool begun_ = false;
+    int entered_ = 0;  // the binary search's probe whose way into the loop has run
     std::function<void()> changed_;
     const TableTerms& terms_;
 };

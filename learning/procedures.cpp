@@ -75,36 +75,38 @@ Procedure Linear(const TableTerms& terms) {
     const std::string sentinel = "Moji[" + Decimal(terms.Sentinel()) + "]";
     return Numbered({Stored("", terms) + "。" + sentinel + " には番兵を置く"},
                     {{kKeyRead, Step::KeyRead},
-                     {sentinel + " = kagi", {}},
-                     {"i = " + Decimal(kFirstAddress), {}},
-                     {"kaisu = 1", {}},
-                     {"Moji[i] != kagi の間,繰り返す:", Step::Compared},
-                     {Block({kBar}, "i = i + 1"), {}},
-                     {Block({kEnd}, "kaisu = kaisu + 1"), {}},
+                     {sentinel + " = kagi", Step::SentinelSet},
+                     {"i = " + Decimal(kFirstAddress), Step::Began},
+                     {"kaisu = 1", Step::CountSet},
+                     {"Moji[i] != kagi の間，繰り返す:", Step::Compared},
+                     {Block({kBar}, "i = i + 1"), Step::IndexAdvanced},
+                     {Block({kEnd}, "kaisu = kaisu + 1"), Step::CountAdvanced},
                      {"もし i <= " + Decimal(terms.size) + " ならば:", Step::ScanEnded},
                      {Block({kBar}, ShowFound("i")), Step::ShownFound},
-                     {"そうでなければ:", {}},
+                     {"そうでなければ:", Step::NotFoundBranch},
                      {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
 }
 
 Procedure Binary(const TableTerms& terms) {
-    return Numbered({Stored("小さい順に", terms)},
-                    {{kKeyRead, Step::KeyRead},
-                     {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(terms.size), {}},
-                     {"kaisu = 0, owari = 0", {}},
-                     {"hidari <= migi and owari == 0 の間,繰り返す:", {}},
-                     {Block({kBar}, "kaisu = kaisu + 1"), {}},
-                     {Block({kBar}, "aida = (hidari + migi) ÷ 2"), {}},
-                     {Block({kBar}, "もし Moji[aida] == kagi ならば:"), Step::Compared},
-                     {Block({kBar, kBar}, "owari = 1"), {}},
-                     {Block({kBar}, "そうでなくもし Moji[aida] < kagi ならば:"), {}},
-                     {Block({kBar, kBar}, "hidari = aida + 1"), {}},
-                     {Block({kBar}, "そうでなければ:"), {}},
-                     {Block({kEnd, kEnd}, "migi = aida - 1"), {}},
-                     {"もし owari == 1 ならば:", {}},
-                     {Block({kBar}, ShowFound("aida")), Step::ShownFound},
-                     {"そうでなければ:", {}},
-                     {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
+    return Numbered(
+        {Stored("小さい順に", terms)},
+        {{kKeyRead, Step::KeyRead},
+         {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(terms.size),
+          Step::Began},
+         {"kaisu = 0, owari = 0", Step::CountSet},
+         {"hidari <= migi and owari == 0 の間，繰り返す:", Step::LoopTest},
+         {Block({kBar}, "kaisu = kaisu + 1"), Step::CountAdvanced},
+         {Block({kBar}, "aida = (hidari + migi) ÷ 2"), Step::MiddleTaken},
+         {Block({kBar}, "もし Moji[aida] == kagi ならば:"), Step::Compared},
+         {Block({kBar, kBar}, "owari = 1"), Step::FoundSet},
+         {Block({kBar}, "そうでなくもし Moji[aida] < kagi ならば:"), Step::LessTest},
+         {Block({kBar, kBar}, "hidari = aida + 1"), Step::WentUp},
+         {Block({kBar}, "そうでなければ:"), Step::GreaterBranch},
+         {Block({kEnd, kEnd}, "migi = aida - 1"), Step::WentDown},
+         {"もし owari == 1 ならば:", Step::ScanEnded},
+         {Block({kBar}, ShowFound("aida")), Step::ShownFound},
+         {"そうでなければ:", Step::NotFoundBranch},
+         {Block({kEnd}, kShowNotFound), Step::ShownNotFound}});
 }
 
 Procedure Hash(const TableTerms& terms) {
@@ -113,7 +115,7 @@ Procedure Hash(const TableTerms& terms) {
     const HashArithmetic example = HashOf(kExampleCode, function);
     std::vector<Body> bodies{
         {kKeyRead, Step::KeyRead},
-        {"kaisu = " + Decimal(kHashProbeCount), {}},
+        {"kaisu = " + Decimal(kHashProbeCount), Step::CountSet},
         {"h = (文字コード(kagi) + " + Decimal(function.offset) + ") % " +
              Decimal(function.modulus) + " + 1",
          Step::HashComputed},
@@ -121,7 +123,7 @@ Procedure Hash(const TableTerms& terms) {
         {Block({kBar}, kShowNotFound), Step::ShownOutside},
         {"そうでなくもし Moji[h] == kagi ならば:", Step::Compared},
         {Block({kBar}, "表示する(h, " + Quoted(messages::kHashFoundAt) + ")"), Step::ShownFound},
-        {"そうでなければ:", {}},
+        {"そうでなければ:", Step::NotFoundBranch},
         {Block({kEnd}, kShowNotFound), Step::ShownNotFound}};
     // A key without a code ends on the line that computes h.
     int hashLine = 0;

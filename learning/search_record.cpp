@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "csv.h"
 #include "hash_search.h"
 #include "messages.h"
 #include "prediction_texts.h"
@@ -17,7 +18,9 @@ namespace {
 using messages::Decimal;
 using text_style::Hex;
 using text_style::Quoted;
-using text_style::Shown;
+
+// The result cell of a search still running.
+const std::string kStillSearching = "（探索中）";
 
 // The key as the subject or object of a sentence.
 std::string KeyWords(std::string_view key, const TableTerms& terms) {
@@ -203,32 +206,6 @@ std::string PredictionCell(const PredictionOutcome& o) {
     return Decimal(*o.predicted) + (o.Right() ? " 正解" : " 不正解");
 }
 
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string Field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string CsvRow(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) {
-        if (!row.empty()) {
-            row += ',';
-        }
-        row += Field(field);
-    }
-    return row + "\r\n";
-}
-
 }  // namespace
 
 void SearchRecord::Add(RecordLine::Kind kind, std::string text, int step) {
@@ -255,38 +232,43 @@ std::string SearchRecord::Text() const {
 }
 
 std::string SearchRecord::Csv() const {
-    std::string csv = CsvRow({"探索法", "探索文字", "回", "アドレス", "格納文字", "下限", "上限",
-                              "判定", "予想", "結果"});
+    std::string rows = csv::Row({"探索法", "探索文字", "回", "アドレス", "格納文字", "下限", "上限",
+                                 "判定", "予想", "結果"});
     for (const Search& search : searches_) {
+        // A search saved while it runs says so, rather than read as one that found nothing.
+        const bool running = open_ && &search == &searches_.back() && search.result.empty();
+        const std::string& result = running ? kStillSearching : search.result;
         const std::string method(MethodName(search.method));
-        const std::string key = Shown(search.key);
+        const std::string key = Quoted(search.key, "", "");
         if (search.rows.empty()) {
-            csv += CsvRow({method, key, "", "", "", "", "", search.reason, "", search.result});
+            rows += csv::Row({method, key, "", "", "", "", "", search.reason, "", result});
         }
         for (const Row& row : search.rows) {
             // A prediction belongs to the probe of the address it asked for.
             const auto prediction =
                 std::find_if(search.predictions.begin(), search.predictions.end(),
                              [&](const PredictionOutcome& o) { return o.answer == row.address; });
-            csv +=
-                CsvRow({method, key, Decimal(row.probe), Decimal(row.address), Shown(row.letter),
-                        row.range ? Decimal(row.range->low) : "",
-                        row.range ? Decimal(row.range->high) : "", row.decision,
-                        prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
-                        search.result});
+            rows +=
+                csv::Row({method, key, Decimal(row.probe), Decimal(row.address),
+                          Quoted(row.letter, "", ""), row.range ? Decimal(row.range->low) : "",
+                          row.range ? Decimal(row.range->high) : "", row.decision,
+                          prediction != search.predictions.end() ? PredictionCell(*prediction) : "",
+                          result});
         }
         if (!search.score.empty()) {
-            csv += CsvRow({method, key, "", "", "", "", "", "", search.score, search.result});
+            rows += csv::Row({method, key, "", "", "", "", "", "", search.score, result});
         }
     }
-    return csv;
+    return rows;
 }
 
 void SearchRecord::Clear() {
-    lines_.clear();
-    searches_.clear();
+    // Their room too: a clear gives the memory back.
+    lines_ = std::vector<RecordLine>();
+    searches_ = std::vector<Search>();
     total_ = {};
     open_ = false;
+    maximumsOpen_ = false;
     if (changed_) {
         changed_();
     }
@@ -317,6 +299,21 @@ void SearchRecord::Scored(const PredictionScore& score) {
         total_.right += score.right;
         Add(RecordLine::Kind::Score, search->score);
     }
+}
+
+void SearchRecord::PredictedMaximum(const MaximumPrediction& outcome) {
+    if (!maximumsOpen_) {
+        maximumsOpen_ = true;
+        Add(RecordLine::Kind::Heading, prediction_texts::MaximumHeading());
+    }
+    Add(RecordLine::Kind::Prediction, prediction_texts::MaximumLine(outcome));
+}
+
+void SearchRecord::ScoredMaximums(const PredictionScore& score) {
+    maximumsOpen_ = false;
+    total_.asked += score.asked;
+    total_.right += score.right;
+    Add(RecordLine::Kind::Score, prediction_texts::Score(score.asked, score.right));
 }
 
 void SearchRecord::HashComputed(const HashArithmetic& arithmetic) {

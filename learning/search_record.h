@@ -4,7 +4,9 @@
 // writes each step as a short Japanese line (a heading per search, one line per probe with its
 // decision, the hash arithmetic, the reason for a key without an address, one line per
 // prediction, the result exactly as its prompt says it, and the score of the predictions), and
-// keeps one CSV row per probe.
+// keeps one CSV row per probe. The データの大きさ tab's predictions join it as lines of their
+// own (a heading per round, a line per prediction, the round's score) and count in the running
+// total; they are no search's probes, so the CSV leaves them out.
 // The lines come from the searches' own events, told before each step's prompt, so a window
 // that shows them shows every step while the learner looks at it. Qt-free; the record window
 // only shows what is here.
@@ -56,7 +58,8 @@ public:
     // A header row, then one row per probe (method, key, probe, address, letter, low, high,
     // decision, prediction, result), the result repeated on every row of its search; a search
     // that probes nothing has one row with the address empty; a search with predictions ends in
-    // a row with its score in the prediction column. Rows end in CR LF.
+    // a row with its score in the prediction column; a search still running has （探索中） as its
+    // result. Rows end in CR LF.
     [[nodiscard]] std::string Csv() const;
     // The predictions counted since start-up or the last clear: 「予想 通算 5 回中 3 回正解」.
     [[nodiscard]] std::string RunningScore() const;
@@ -74,6 +77,8 @@ public:
     // PredictionKeeper
     void Predicted(const PredictionOutcome& outcome) override;
     void Scored(const PredictionScore& score) override;
+    void PredictedMaximum(const MaximumPrediction& outcome) override;
+    void ScoredMaximums(const PredictionScore& score) override;
 
 private:
     struct Row {
@@ -102,6 +107,7 @@ private:
     std::vector<Search> searches_;
     PredictionScore total_;
     bool open_ = false;
+    bool maximumsOpen_ = false;  // a round of the データの大きさ tab's predictions has begun
     const SearchCount& count_;
     const TableTerms& terms_;
     std::function<void()> changed_;

@@ -84,8 +84,16 @@ std::optional<TablePicture> StepHistory::Picture(StepTag tag) const {
     return TablePicture{Unpack(step, Find(tag.search)->rows), step.counter};
 }
 
+std::optional<StepHistory::Beside> StepHistory::BesideAt(StepTag tag) const {
+    const std::optional<std::size_t> index = IndexOf(tag);
+    if (!index) {
+        return std::nullopt;
+    }
+    return Find(tag.search)->steps[*index].beside;
+}
+
 void StepHistory::Clear() {
-    searches_.clear();
+    searches_ = std::vector<Search>();  // its room too: a clear gives the memory back
     due_.reset();
 }
 
@@ -111,9 +119,9 @@ std::optional<StepTag> StepHistory::Due() const {
     return StepTag{searches_.back().number, *due_};
 }
 
-void StepHistory::Prompting(const TablePicture& picture) {
+void StepHistory::Prompting(const TablePicture& picture, const Beside& beside) {
     if (Search* search = Open(); search != nullptr && due_) {
-        Step step{0, {}, picture.counter, *due_};
+        Step step{0, {}, picture.counter, *due_, beside};
         Pack(picture.colors, step);
         search->steps.push_back(std::move(step));
     }

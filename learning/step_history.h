@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_cues.h"
 #include "search_display.h"
 #include "search_observer.h"
 #include "step_tag.h"
@@ -46,13 +47,22 @@ public:
     explicit StepHistory(const SearchCount& count, const TableTerms& terms = TableTerms::Letters())
         : count_(count), terms_(terms) {}
 
+    // What the other tools showed at the prompt: the words beside the table, and the
+    // procedure's state (ProcedureTracker::StateAfter(search, state)).
+    struct Beside {
+        CueRoles cues;
+        std::size_t search = 0;
+        std::size_t state = 0;
+    };
     // One prompt's picture, packed: two bits per address cell, the first 32 cells (every cell of
-    // the main window's table) in place, the rest of a larger table in `more`.
+    // the main window's table) in place, the rest of a larger table in `more`; and what was
+    // shown beside it.
     struct Step {
         std::uint64_t colors = 0;
         std::vector<std::uint64_t> more;
         std::string counter;
         int probe = StepTag::kNoStep;
+        Beside beside;
     };
     struct Search {
         int number = 0;
@@ -69,6 +79,8 @@ public:
     [[nodiscard]] const Search* Find(int number) const;
     // The picture of a step, if the search is kept and has it.
     [[nodiscard]] std::optional<TablePicture> Picture(StepTag tag) const;
+    // What was shown beside the table at that step, if the search is kept and has it.
+    [[nodiscard]] std::optional<Beside> BesideAt(StepTag tag) const;
     // The step's place among its search's steps.
     [[nodiscard]] std::optional<std::size_t> IndexOf(StepTag tag) const;
     [[nodiscard]] const std::vector<Search>& Searches() const { return searches_; }
@@ -79,8 +91,9 @@ public:
 
     // Whether the prompt about to be shown is a step of a search: a probe or the result.
     [[nodiscard]] std::optional<StepTag> Due() const;
-    // The prompt about to be shown shows `picture`; files it when a step is due.
-    void Prompting(const TablePicture& picture);
+    // The prompt about to be shown shows `picture`, and `beside` it; files them when a step is
+    // due.
+    void Prompting(const TablePicture& picture, const Beside& beside);
 
     void SearchStarted(SearchMethod method, std::string_view key) override;
     void Probed(const Probe& probe) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -99,6 +100,24 @@ std::string Hex(unsigned value, int digits) {
     return {buffer.data(), static_cast<std::size_t>(std::max(written, 0))};
 }
 
+std::string Grouped(std::int64_t number) {
+    const std::string digits = std::to_string(number < 0 ? -number : number);
+    std::string grouped = number < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string Grouped(double number) {
+    const auto tenths = static_cast<std::int64_t>(std::llround(std::abs(number) * 10));
+    const std::string sign = number < 0 && tenths != 0 ? "-" : "";
+    return sign + Grouped(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 std::string Shown(std::string_view text) {
     // Blanks show as they are where something else shows beside them.
     bool seen = false;
@@ -122,15 +141,19 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
-std::string Quoted(std::string_view text) {
+std::string Quoted(std::string_view text, std::string_view open, std::string_view close) {
     if (text.empty()) {
         return "（空）";
     }
     // Right-to-left letters are isolated (FSI ... PDI), so that they turn round nothing outside
-    // the brackets, such as a code in parentheses after them.
-    const bool isolate = HasRightToLeft(text);
-    return "「" + std::string(isolate ? "\u2068" : "") + Shown(text) +
-           std::string(isolate ? "\u2069" : "") + "」";
+    // the brackets, such as a code in parentheses after them; a bare cell has nothing to guard.
+    const bool isolate = !open.empty() && HasRightToLeft(text);
+    std::string quoted(open);
+    quoted += isolate ? "\u2068" : "";
+    quoted += Shown(text);
+    quoted += isolate ? "\u2069" : "";
+    quoted += close;
+    return quoted;
 }
 
 std::string QuotedFirstCharacter(std::string_view key) {

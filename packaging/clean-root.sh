@@ -63,6 +63,13 @@ make_clean_root() {
     # Name lookups and apt's settings as on this machine, which is how it reaches its mirror.
     as_root cp -L /etc/resolv.conf "$root/etc/resolv.conf"
     as_root cp /etc/apt/apt.conf.d/* "$root/etc/apt/apt.conf.d/" 2>/dev/null || true
+    # The certificate authorities this machine adds to Debian's, which is how it reaches npm's
+    # registry over TLS where a proxy stands between; ca-certificates takes them in when the
+    # root installs it.
+    if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+        as_root mkdir -p "$root/usr/local/share/ca-certificates"
+        as_root cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    fi
     # Every installed Debian has one (systemd-machine-id-setup writes it at first boot); D-Bus
     # refuses to start a bus without it, and debootstrap leaves it out.
     tr -d - </proc/sys/kernel/random/uuid | as_root tee "$root/etc/machine-id" >/dev/null

@@ -20,7 +20,14 @@ struct Cp932Mapping {
 constexpr std::array kCp932 = std::to_array<Cp932Mapping>({
 #include "cp932_table.inc"
 });
-static_assert(std::ranges::is_sorted(kCp932, {}, &Cp932Mapping::code));
+// The classic algorithms with a comparison, not std::ranges: emscripten 3.1.6's library has none.
+constexpr bool CodeBefore(const Cp932Mapping& mapping, char32_t code) {
+    return mapping.code < code;
+}
+static_assert(std::is_sorted(kCp932.begin(), kCp932.end(),
+                             [](const Cp932Mapping& a, const Cp932Mapping& b) {
+                                 return a.code < b.code;
+                             }));
 
 }  // namespace
 
@@ -30,7 +37,7 @@ std::optional<std::int16_t> KeyCode(std::string_view key) {
         return std::nullopt;
     }
     const auto* const found =
-        std::ranges::lower_bound(kCp932, *first.code, {}, &Cp932Mapping::code);
+        std::lower_bound(kCp932.begin(), kCp932.end(), *first.code, CodeBefore);
     if (found == kCp932.end() || found->code != *first.code) {
         return std::nullopt;
     }
@@ -43,10 +50,15 @@ std::optional<char32_t> Cp932Character(std::uint16_t bytes) {
     // of them is read back.
     static const std::vector<Cp932Mapping> byBytes = [] {
         std::vector<Cp932Mapping> mappings(kCp932.begin(), kCp932.end());
-        std::ranges::stable_sort(mappings, {}, &Cp932Mapping::bytes);
+        std::stable_sort(mappings.begin(), mappings.end(),
+                         [](const Cp932Mapping& a, const Cp932Mapping& b) {
+                             return a.bytes < b.bytes;
+                         });
         return mappings;
     }();
-    const auto found = std::ranges::lower_bound(byBytes, bytes, {}, &Cp932Mapping::bytes);
+    const auto found = std::lower_bound(
+        byBytes.begin(), byBytes.end(), bytes,
+        [](const Cp932Mapping& mapping, std::uint16_t b) { return mapping.bytes < b; });
     if (found == byBytes.end() || found->bytes != bytes) {
         return std::nullopt;
     }

@@ -9,6 +9,9 @@
 // The blanks at either end of the pieces are part of the texts.
 namespace quorvane::messages {
 
+// The caption of every prompt: the application's title.
+inline constexpr std::string_view kApplicationTitle = "Quorvane";
+
 inline constexpr std::string_view kStepPause = "確認したらOKを押して下さい。";
 inline constexpr std::string_view kNotFound = "該当無し";
 inline constexpr std::string_view kFoundAt = " 番目に存在( ";

@@ -10,13 +10,6 @@ namespace {
 
 constexpr std::size_t kMostDigits = 18;  // so that every such number fits in 64 bits
 
-Comparison CompareNumbers(std::int64_t letter, std::int64_t key) {
-    if (letter < key) {
-        return Comparison::LetterLess;
-    }
-    return letter == key ? Comparison::Equal : Comparison::LetterGreater;
-}
-
 }  // namespace
 
 std::optional<std::int64_t> WholeNumber(std::string_view text) {
@@ -81,31 +74,28 @@ SearchTable SearchTable::Ascending(int n) {
     return OfNumbers(std::move(keys));
 }
 
-int SearchTable::Size() const {
-    return static_cast<int>(order_ == KeyOrder::Number ? numbers_.size() : texts_.size());
-}
-
 std::string SearchTable::Key(int address) const {
     const auto index = static_cast<std::size_t>(address - 1);
     return order_ == KeyOrder::Number ? std::to_string(numbers_.at(index)) : texts_.at(index);
 }
 
 bool SearchTable::IsAscending() const {
-    return order_ == KeyOrder::Number ? std::ranges::is_sorted(numbers_)
-                                      : std::ranges::is_sorted(texts_);
+    // The classic algorithms, not std::ranges: emscripten 3.1.6's library has none.
+    return order_ == KeyOrder::Number ? std::is_sorted(numbers_.begin(), numbers_.end())
+                                      : std::is_sorted(texts_.begin(), texts_.end());
 }
 
 SearchTable SearchTable::Sorted() const {
     SearchTable sorted = *this;
     // std::string's < is byte order, which for UTF-8 is the order of the code points.
-    std::ranges::stable_sort(sorted.numbers_);
-    std::ranges::stable_sort(sorted.texts_);
+    std::stable_sort(sorted.numbers_.begin(), sorted.numbers_.end());
+    std::stable_sort(sorted.texts_.begin(), sorted.texts_.end());
     return sorted;
 }
 
 int SearchTable::Duplicates() const {
     const auto count = [](auto keys) {
-        std::ranges::sort(keys);
+        std::sort(keys.begin(), keys.end());
         int duplicates = 0;
         for (std::size_t i = 0; i < keys.size();) {
             std::size_t j = i + 1;
@@ -125,11 +115,10 @@ SearchKey SearchTable::MakeKey(std::string_view text) const {
             order_ == KeyOrder::Number ? WholeNumber(text) : std::optional<std::int64_t>{}};
 }
 
-Comparison SearchTable::Compare(int address, const SearchKey& key) const {
+Comparison SearchTable::CompareTexts(int address, const SearchKey& key) const {
     const auto index = static_cast<std::size_t>(address - 1);
     if (order_ == KeyOrder::Number) {
-        return key.number ? CompareNumbers(numbers_[index], *key.number)
-                          : quorvane::Compare(std::to_string(numbers_[index]), key.text);
+        return quorvane::Compare(std::to_string(numbers_[index]), key.text);
     }
     return quorvane::Compare(texts_[index], key.text);
 }

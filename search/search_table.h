@@ -26,6 +26,14 @@ enum class KeyOrder : std::uint8_t {
 // A whole number written plainly: an optional minus sign and ASCII digits, at most 18 of them.
 std::optional<std::int64_t> WholeNumber(std::string_view text);
 
+// How two whole numbers compare.
+constexpr Comparison CompareNumbers(std::int64_t letter, std::int64_t key) {
+    if (letter < key) {
+        return Comparison::LetterLess;
+    }
+    return letter == key ? Comparison::Equal : Comparison::LetterGreater;
+}
+
 // How `letter` compares with `key` under `order`.
 Comparison CompareKeys(std::string_view letter, std::string_view key, KeyOrder order);
 
@@ -48,8 +56,11 @@ public:
     // The numbers 1 to n in ascending order.
     static SearchTable Ascending(int n);
 
-    // N, the number of keys; the sentinel's row is N + 1.
-    [[nodiscard]] int Size() const;
+    // N, the number of keys; the sentinel's row is N + 1. Inline, as Compare's fast path: a
+    // search that only counts calls them at every probe of tables of up to a million keys.
+    [[nodiscard]] int Size() const {
+        return static_cast<int>(order_ == KeyOrder::Number ? numbers_.size() : texts_.size());
+    }
     [[nodiscard]] int SentinelAddress() const { return Size() + 1; }
     [[nodiscard]] bool IsDataAddress(int address) const {
         return address >= 1 && address <= Size();
@@ -70,10 +81,17 @@ public:
 
     [[nodiscard]] SearchKey MakeKey(std::string_view text) const;
     // How the key at a data address compares with `key`, with no text made for it.
-    [[nodiscard]] Comparison Compare(int address, const SearchKey& key) const;
+    [[nodiscard]] Comparison Compare(int address, const SearchKey& key) const {
+        if (order_ == KeyOrder::Number && key.number) {
+            return CompareNumbers(numbers_[static_cast<std::size_t>(address - 1)], *key.number);
+        }
+        return CompareTexts(address, key);
+    }
 
 private:
     SearchTable() = default;
+    // Compare where the key or the table is text.
+    [[nodiscard]] Comparison CompareTexts(int address, const SearchKey& key) const;
 
     KeyOrder order_ = KeyOrder::CharacterCode;
     HashFunction hash_;

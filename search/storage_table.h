@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -39,6 +40,19 @@ constexpr Rgb RgbOf(CellColor color) {
             break;
     }
     return {255, 255, 255};
+}
+
+// A colour in a word, for whoever cannot see it: 「緑」, 「赤」, 「白」.
+constexpr std::string_view ColorWord(CellColor color) {
+    switch (color) {
+        case CellColor::Green:
+            return "緑";
+        case CellColor::Red:
+            return "赤";
+        case CellColor::White:
+            break;
+    }
+    return "白";
 }
 
 // The text an address cell shows: the address in decimal.

@@ -110,7 +110,7 @@ def predict(app, window):
     assert cue(window, "上限") == "アドレス 26"
     assert find(window, "label", "中央") is None, "the answer is shown before it is given"
     press(find(dialog, "push button", "決定"))
-    answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。")
+    answer(app, "正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。")
     assert cue(window, "中央") == "アドレス 13"
     answer(app, "確認したらOKを押して下さい。")
     answer(app, "13 番目に存在( 1 回で探索しました)")
@@ -172,9 +172,9 @@ def one_search_at_a_time(app, window, key):
     mode = find(window, "menu item", "予想モード(P)")
     press(mode)
     press(button("２分探索法"))
-    explained = ["範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。",
-                 "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。",
-                 "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9.5 の小数点以下を切り捨てて 9 です。",
+    explained = ["範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。",
+                 "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です（13 / 2 = 6.5 の小数点以下を切り捨て）。",
+                 "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9 です（19 / 2 = 9.5 の小数点以下を切り捨て）。",
                  "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。"]
     for probe in range(4):
         dialog = wait_for("the 予想 window", lambda: next(
@@ -202,6 +202,64 @@ def one_search_at_a_time(app, window, key):
     answer(app, "予想 4 回中 1 回正解")
     nothing_follows(app)
     assert mode.getState().contains(pyatspi.STATE_CHECKED), "the mode was switched mid-search"
+    press(mode)
+
+
+def answer_any(app, until):
+    """Presses OK on each prompt that comes, whatever it says, until until() holds."""
+    def done_or_prompt():
+        if until():
+            return "done"
+        for frame in app:
+            if frame is not None and frame.name == "Quorvane":
+                ok = find(frame, "push button", "OK")
+                if ok is not None:
+                    return ok
+        return None
+    while True:
+        step = wait_for("a prompt or the end", done_or_prompt)
+        if step == "done":
+            return
+        press(step)
+        time.sleep(0.2)
+
+
+def clear_refused(app, window, record):
+    """クリア pressed through the interface while the save dialog is open, or while a question
+    waits, clears nothing, now or later: the search goes on into the record whole."""
+    lines = find(record, "list", "探索の記録")
+    clear = find(record, "push button", "クリア")
+
+    def items():
+        return [item.name for item in lines if item is not None]
+    before = items()
+    press(find(record, "push button", "保存..."))
+    dialog = wait_for("the save dialog", lambda: next(
+        (frame for frame in app if frame is not None and frame.name == "探索の記録を保存"), None))
+    press(clear)
+    time.sleep(0.5)
+    cancel = next(b for b in descendants(dialog) if b.getRoleName() == "push button"
+                  and b.name in ("キャンセル", "Cancel"))
+    press(cancel)
+    time.sleep(0.5)  # a press refused clicks a moment later, once the dialog has gone
+    assert items() == before, "cleared while the save dialog was open"
+
+    mode = find(window, "menu item", "予想モード(P)")
+    press(mode)
+    press(find(window, "push button", "ハッシュ表探索"))
+    question = wait_for("the 予想 window", lambda: next(
+        (frame for frame in app if frame is not None and frame.name == "予想"), None))
+    press(clear)
+    time.sleep(0.5)
+    find(question, "spin button").queryValue().currentValue = 13
+    press(find(question, "push button", "決定"))
+    # The score's line comes just before its prompt.
+    answer_any(app, lambda: items()[-1:] == ["予想 1 回中 1 回正解"] or None)
+    answer(app, "予想 1 回中 1 回正解")
+    assert items()[:len(before)] == before, "cleared while a question waited"
+    assert "ハッシュ表探索　探索文字「M」" in items(), items()
+    total = find(record, "label", "予想 通算 1 回中 1 回正解")
+    assert total is not None, "the running total missed the search's prediction"
     press(mode)
 
 
@@ -249,7 +307,7 @@ def main(program):
         lines = find(procedure, "list", "２分探索法の手順")
         compare = "(7) │ もし Moji[aida] == kagi ならば:"
         names = [item.name for item in lines if item is not None]
-        assert "(4) hidari <= migi and owari == 0 の間,繰り返す:" in names, names
+        assert "(4) hidari <= migi and owari == 0 の間，繰り返す:" in names, names
         current = [item.name for item in lines
                    if item is not None and item.getState().contains(pyatspi.STATE_SELECTED)]
         assert current == [compare], current
@@ -303,6 +361,18 @@ def main(program):
         assert table.getAccessibleAt(12, 1).name == "1"
         assert list(table.getSelectedRows()) == [12], list(table.getSelectedRows())
 
+        # The data sizes: a pane named by its caption, its sizes as named check boxes, the
+        # chart a named chart, and the figures a table once they are measured.
+        press(find(window, "menu item", "データの大きさ(D)"))
+        sizes = wait_for("the data sizes", lambda: find(window, "panel", "データの大きさ"))
+        boxes = [b.name for b in descendants(sizes) if b.getRoleName() == "check box"]
+        assert boxes[:6] == ["26", "100", "1,000", "10,000", "100,000", "1,000,000"], boxes
+        assert find(sizes, "chart", "データの大きさと探索回数のグラフ") is not None
+        figures = find(sizes, "table", "データの大きさと探索回数の表").queryTable()
+        wait_for("the first size measured", lambda: figures.nRows >= 1 or None)
+        assert figures.getColumnDescription(4).startswith("２分探索法")
+
+        clear_refused(app, window, record)
         predict(app, window)
         one_search_at_a_time(app, window, key)
 

@@ -27,6 +27,7 @@
 
 #include "comparison_view.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "last_search_key.h"
 #include "probe_chart.h"
 #include "prompt_driver.h"
@@ -247,14 +248,8 @@ TEST_F(ComparisonViewTest, CopiesTheWholeTable) {
 }
 
 // The view as the main window opens it, with searches run on the main window.
-class ComparisonFromMainWindow : public ::testing::Test {
+class ComparisonFromMainWindow : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
     void Search(const QString& key, const char* button) {
         Child<QLineEdit>(*form_, "Text1").setText(key);
         const PromptDriver driver;
@@ -282,8 +277,6 @@ protected:
         EXPECT_EQ(chartKey, tableKey);
         return chartKey;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 TEST_F(ComparisonFromMainWindow, MarksTheLastSearchedKeyAndMovesWithEachSearch) {

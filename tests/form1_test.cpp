@@ -20,6 +20,7 @@
 #include "cell_label.h"
 #include "design.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -27,22 +28,8 @@ namespace {
 
 using testing::PromptDriver;
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    template <typename T = QWidget>
-    T& Widget(const QString& name) const {
-        auto* widget = form_->findChild<T*>(name);
-        if (widget == nullptr) {
-            throw std::runtime_error("no widget " + name.toStdString());
-        }
-        return *widget;
-    }
     CellLabel& AddressCell(int address) const {
         return Widget<CellLabel>(QStringLiteral("Label1_%1").arg(address));
     }
@@ -84,8 +71,6 @@ protected:
         EXPECT_TRUE(driver.Faults().isEmpty()) << driver.Faults().join(", ").toStdString();
         return seen;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");

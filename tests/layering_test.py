@@ -4,6 +4,7 @@ folders below it, and the engine and the tools' logic include no Qt header.
 
     search  <-  learning  <-  tools  <-  windows  <-  main.cpp
     search  <-  ui        <-  tools
+    search  <-  learning  <-  web (the page's bridge)
 """
 import re
 import sys
@@ -17,8 +18,9 @@ allowed = {
     "ui": {"search"},
     "tools": {"search", "learning", "ui"},
     "windows": {"search", "learning", "ui", "tools"},
+    "web": {"search", "learning"},
 }
-qt_free = {"search", "learning"}
+qt_free = {"search", "learning", "web"}
 
 home = {}  # header name -> folder
 for folder in allowed:

@@ -14,17 +14,16 @@
 #include <vector>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 
 namespace quorvane {
 namespace {
 
-class LearningPanelTest : public ::testing::Test {
+class LearningPanelTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         designed_ = Layout();
     }
 
@@ -52,13 +51,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<Form1> form_;
     Snapshot designed_;
 };
 
 TEST_F(LearningPanelTest, OpensBesideTheTableAtTheToolsTab) {
     for (const auto& [item, caption] :
-         {std::pair{"sub3_2", "探索回数の比較"}, std::pair{"sub3_1", "探索の記録"}}) {
+         {std::pair{"sub3_2", "探索回数の比較"}, std::pair{"sub3_7", "データの大きさ"},
+          std::pair{"sub3_1", "探索の記録"}}) {
         Choose(item);
         Settle();
         auto& tabs = *Panel().findChild<QTabWidget*>(QStringLiteral("panelTabs"));

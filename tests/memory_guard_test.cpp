@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "memory_counts.h"
 #include "prompt_driver.h"
 
@@ -25,13 +26,8 @@ using testing::MemoryCounts;
 // (under 30 KiB); a leak of a kilobyte a round does not (the OK button's icon left 1.9 KiB).
 constexpr std::size_t kHeapSlack = 48 * 1024;
 
-class MemoryGuardTest : public ::testing::Test {
+class MemoryGuardTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
-    }
-
     // Compares the counts after `few` rounds with those after `many`.
     static void ExpectFlat(int few, int many, const std::function<void()>& round) {
         for (int i = 0; i < few; ++i) {
@@ -52,18 +48,16 @@ protected:
         EXPECT_EQ(after.windows, before.windows);
         EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack);
     }
-
-    Form1 form_;
 };
 
 TEST_F(MemoryGuardTest, PromptsLeaveNothingBehind) {
-    form_.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
-    auto* hashSearch = form_.findChild<QPushButton*>(QStringLiteral("Command3"));
+    form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
+    auto* hashSearch = form_->findChild<QPushButton*>(QStringLiteral("Command3"));
     // The record of the searches, and with it the procedure's steps, keep every step by design
     // until the record is cleared: it is cleared after each search, as the driver's own list of
     // the texts is let go.
-    form_.findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
-    auto* clearRecord = form_.findChild<QPushButton*>(QStringLiteral("cmdClear"));
+    form_->findChild<QAction*>(QStringLiteral("sub3_1"))->trigger();
+    auto* clearRecord = form_->findChild<QPushButton*>(QStringLiteral("cmdClear"));
     ASSERT_NE(clearRecord, nullptr);
     testing::PromptDriver driver;
     // A hash search for "A" shows two prompts: 40 prompts against 130. The tools' first searches
@@ -88,8 +82,8 @@ TEST_F(MemoryGuardTest, SecondaryWindowsLeaveNothingBehind) {
                    {"sub3_1", "LearningPanel"}};
     ExpectFlat(10, 100, [&] {
         for (const auto& [item, name] : windows) {
-            form_.findChild<QAction*>(QLatin1String(item))->trigger();
-            auto* window = form_.findChild<QWidget*>(QLatin1String(name));
+            form_->findChild<QAction*>(QLatin1String(item))->trigger();
+            auto* window = form_->findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(window, nullptr) << name;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name;
             window->close();

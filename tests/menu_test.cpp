@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -22,14 +23,9 @@ namespace {
 
 using testing::PromptDriver;
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
+    MenuTest() : Form1Fixture(Until::Active) {}
 
     QLineEdit& Text1() const { return *form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
@@ -47,8 +43,6 @@ protected:
         }
         return open;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 struct ShortcutCase {
@@ -84,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuShortcut,
                                            ShortcutCase{Qt::Key_V, "sub2_1", "frmAbout"},
                                            ShortcutCase{Qt::Key_R, "sub3_1", "RecordView"},
                                            ShortcutCase{Qt::Key_G, "sub3_2", "ComparisonView"},
-                                           ShortcutCase{Qt::Key_J, "sub3_5", "ProcedureView"}),
+                                           ShortcutCase{Qt::Key_J, "sub3_5", "ProcedureView"},
+                                           ShortcutCase{Qt::Key_D, "sub3_7", "SizeView"}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 // Ctrl+T stays 探索法とは (above); with Shift it opens 自分の表で探索, a window of its own.
@@ -228,8 +223,9 @@ TEST_F(MenuTest, EveryLearningItemHasAMnemonic) {
         texts << item->text();
     }
     EXPECT_EQ(texts,
-              QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "", "予想モード(&P)",
-                           "自動で進める(&A)", "色以外でも示す(&C)", "", "自分の表で探索(&T)"}));
+              QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "データの大きさ(&D)",
+                           "", "予想モード(&P)", "自動で進める(&A)", "色以外でも示す(&C)", "",
+                           "自分の表で探索(&T)"}));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_R);

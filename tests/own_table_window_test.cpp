@@ -32,7 +32,7 @@ protected:
         form_ = std::make_unique<Form1>();
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        form_->findChild<QAction*>(QStringLiteral("sub3_7"))->trigger();
+        form_->findChild<QAction*>(QStringLiteral("sub3_8"))->trigger();
         window_ = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* own = dynamic_cast<OwnTableWindow*>(top)) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -18,12 +20,14 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <deque>
 #include <functional>
 #include <memory>
 
 #include "address_box.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
@@ -68,14 +72,7 @@ private:
     int asked_ = 0;
 };
 
-template <typename T = QWidget>
-T& Child(const QObject& parent, const char* name) {
-    auto* child = parent.findChild<T*>(QLatin1String(name));
-    if (child == nullptr) {
-        throw std::runtime_error(std::string("no widget ") + name);
-    }
-    return *child;
-}
+using testing::Child;
 
 QSpinBox& Address(const PredictionDialog& dialog) {
     return Child<QSpinBox>(dialog, "address");
@@ -85,12 +82,11 @@ void Type(PredictionDialog& dialog, const QString& digits) {
     QTest::keyClicks(&Address(dialog), digits);
 }
 
-class PredictionWindowTest : public ::testing::Test {
+class PredictionWindowTest : public testing::Form1Fixture {
 protected:
+    PredictionWindowTest() : Form1Fixture(Until::Active) {}
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         Child<QAction>(*form_, "sub3_3").setChecked(true);
     }
 
@@ -127,15 +123,13 @@ protected:
         EXPECT_TRUE(prompts.Faults().isEmpty()) << prompts.Faults().join(", ").toStdString();
         return prompts.Texts();
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
-const QString kMiddle1 =
-    QStringLiteral("範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。");
-const QString kMiddle2 =
-    QStringLiteral("範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。");
+const QString kMiddle1 = QStringLiteral(
+    "範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。");
+const QString kMiddle2 = QStringLiteral(
+    "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です（13 / 2 = 6.5 の小数点以下を切り捨て）。");
 const QString kMiddle3 = QStringLiteral("範囲 1〜5 の中央は (1 + 5) ÷ 2 = 3 です。");
 const QString kHashQuestion = QStringLiteral(
     "「G」の文字コードは 71 です。ハッシュ値は (文字コード + 13) を 26 "
@@ -273,10 +267,12 @@ TEST_F(PredictionWindowTest, AccessiblePressesWhileItWaitsStartNothing) {
     EXPECT_EQ(
         Search("K", "Command2"),
         QStringList(
-            {"範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 です。", kStep,
-             "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 の小数点以下を切り捨てて 6 です。", kStep,
-             "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9.5 の小数点以下を切り捨てて 9 です。", kStep,
-             "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。", kStep,
+            {"範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）。",
+             kStep,
+             "範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です（13 / 2 = 6.5 の小数点以下を切り捨て）。",
+             kStep,
+             "範囲 7〜12 の中央は (7 + 12) ÷ 2 = 9 です（19 / 2 = 9.5 の小数点以下を切り捨て）。",
+             kStep, "範囲 10〜12 の中央は (10 + 12) ÷ 2 = 11 です。", kStep,
              "11 番目に存在( 4 回で探索しました)", "予想 4 回中 0 回正解"}));
     QTest::qWait(300);  // an accessible press clicks 100 ms after it is asked for
     EXPECT_EQ(driver.Asked(), 4);
@@ -327,6 +323,111 @@ TEST_F(PredictionWindowTest, JudgesExactlyTheNumberShownAndSaysWhyNot) {
     EXPECT_EQ(faults, QStringList());
 }
 
+// Up, Down, PageUp, PageDown and the wheel step from the address the box shows; from text that
+// shows none they do nothing, and never bring back an earlier number. However much is typed or
+// pasted, the box takes what an address needs and the window keeps its width.
+TEST_F(PredictionWindowTest, StepsOnlyFromWhatItShowsAndNeverWidens) {
+    QStringList faults;
+    PredictionDriver driver({[&](PredictionDialog& dialog) {
+        AddressBox& box = static_cast<AddressBox&>(Address(dialog));
+        auto& edit = Child<QLineEdit>(box, "qt_spinbox_lineedit");
+        const int width = dialog.width();
+        const auto wheel = [&box](int delta) {
+            QWheelEvent event(QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), {}, {0, delta},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&box, &event);
+        };
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"Up", [&] { QTest::keyClick(&box, Qt::Key_Up); }},
+            {"Down", [&] { QTest::keyClick(&box, Qt::Key_Down); }},
+            {"PageUp", [&] { QTest::keyClick(&box, Qt::Key_PageUp); }},
+            {"PageDown", [&] { QTest::keyClick(&box, Qt::Key_PageDown); }},
+            {"wheel up", [&] { wheel(120); }},
+            {"wheel down", [&] { wheel(-120); }},
+        };
+        for (const QString& text : {QStringLiteral("0"), QStringLiteral("2.5"), QString()}) {
+            for (const auto& [name, step] : steps) {
+                box.setValue(13);  // the earlier number
+                edit.setText(text);
+                step();
+                if (box.text() != text || dialog.width() != width) {
+                    faults << text + " " + name + " -> " + box.text();
+                }
+            }
+        }
+        edit.setText(QStringLiteral("5"));
+        QTest::keyClick(&box, Qt::Key_Up);
+        EXPECT_EQ(box.text(), QStringLiteral("6"));
+
+        edit.selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(1000, QChar(0xFF11)));  // １
+        QApplication::sendEvent(&edit, &commit);
+        QApplication::processEvents();
+        EXPECT_EQ(box.text(), QString(4, QChar(0xFF11)));
+        EXPECT_EQ(dialog.width(), width);
+        QApplication::clipboard()->setText(QString(1000, u'9'));
+        edit.selectAll();
+        edit.paste();
+        QApplication::processEvents();
+        EXPECT_EQ(box.text(), QStringLiteral("9999"));
+        EXPECT_EQ(dialog.width(), width);
+        EXPECT_TRUE(Child<QLabel>(dialog, "why").isVisible());
+
+        edit.setText(QStringLiteral("7"));
+        QTest::keyClick(&box, Qt::Key_Return);
+    }});
+    const QStringList prompts = Search("G", "Command3");
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_TRUE(prompts.front().startsWith(QStringLiteral("正解です。")))
+        << prompts.front().toStdString();
+    EXPECT_EQ(faults, QStringList());
+}
+
+// クリア in the record, pressed while a question waits (the table's window takes clicks then),
+// by the mouse or an accessible press, is refused: the search goes on into the record whole, and
+// its predictions count in the running total.
+TEST_F(PredictionWindowTest, ClearIsRefusedWhileAQuestionWaits) {
+    Child<QAction>(*form_, "sub3_1").trigger();
+    auto& record = Child<QWidget>(*form_, "RecordView");
+    auto& clear = Child<QPushButton>(record, "cmdClear");
+    const auto answer = [](const char* number) {
+        return [number](PredictionDialog& dialog) {
+            Address(dialog).selectAll();
+            Type(dialog, QLatin1String(number));
+            QTest::keyClick(&Address(dialog), Qt::Key_Return);
+        };
+    };
+    Child<QAction>(*form_, "sub3_3").setChecked(false);
+    Search("B", "Command2");  // something to clear
+    Child<QAction>(*form_, "sub3_3").setChecked(true);
+    PredictionDriver driver(
+        {[&](PredictionDialog& dialog) {
+             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                               clear.mapTo(form_.get(), clear.rect().center()));
+             QAccessible::queryAccessibleInterface(&clear)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+             QTest::qWait(300);
+             answer("13")(dialog);
+         },
+         answer("6"), answer("3")});
+    Search("C", "Command2");
+    const QStringList lines = [&] {
+        QStringList all;
+        const auto& list = Child<QListView>(record, "lstRecord");
+        for (int row = 0; row < testing::RowCount(list); ++row) {
+            all << testing::RowText(list, row);
+        }
+        return all;
+    }();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("２分探索法　探索文字「B」"));
+    EXPECT_EQ(lines.back(), QStringLiteral("予想 3 回中 3 回正解"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("3 番目に存在( 3 回で探索しました)")));
+    EXPECT_EQ(Child<QLabel>(record, "lblTotal").text(),
+              QStringLiteral("予想 通算 3 回中 3 回正解"));
+}
+
 // The score goes into the record after the result; the record shows the running total,
 // which クリア starts afresh.
 TEST_F(PredictionWindowTest, TheRecordKeepsTheRunningTotal) {
@@ -365,8 +466,9 @@ QString Cues(const QWidget& form) {
     return cues.join(u' ');
 }
 
-// The words say what the cells show at every prompt, the middle only once it is red, and go
-// with the search; each is read by its text, fits beside its row and covers no control.
+// The words say what the cells show at every prompt, the middle only once it is red, the found
+// cell's word at the result, and go with the search; each is read by its text, fits beside its row
+// and covers no control.
 TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     Child<QAction>(*form_, "sub3_4").setChecked(true);
     QStringList cues;
@@ -394,16 +496,16 @@ TEST_F(PredictionWindowTest, WordsBesideTheTableSayWhatTheColoursShow) {
     cues.clear();
     Search("C", "Command2", look);
     EXPECT_EQ(cues, QStringList({"1:下限 13:中央 26:上限", "1:下限 6:中央 12:上限",
-                                 "1:下限 3:中央 5:上限", ""}));
+                                 "1:下限 3:中央 5:上限", "3:中央"}));
     cues.clear();
     Search("B", "Command2", look);
-    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", ""}));
+    EXPECT_EQ(cues.mid(3), QStringList({"1:下限・中央 2:上限", "2:下限・上限・中央", "2:中央"}));
     cues.clear();
     Search("B", "Command1", look);
-    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "27:番兵"}));
+    EXPECT_EQ(cues, QStringList({"1:調べる 27:番兵", "2:調べる 27:番兵", "2:調べる 27:番兵"}));
     cues.clear();
     Search("G", "Command3", look);
-    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", ""}));
+    EXPECT_EQ(cues, QStringList({"7:ハッシュ値", "7:ハッシュ値"}));
     EXPECT_EQ(Cues(*form_), "");
     EXPECT_EQ(clipped, QStringList());
 

@@ -36,6 +36,9 @@ public:
     void Scored(const PredictionScore& score) override {
         display_.Note("scored:" + std::to_string(score.asked) + "/" + std::to_string(score.right));
     }
+    // The searches' predictor never makes these.
+    void PredictedMaximum(const MaximumPrediction& /*outcome*/) override { ADD_FAILURE(); }
+    void ScoredMaximums(const PredictionScore& /*score*/) override { ADD_FAILURE(); }
 
 private:
     RecordingDisplay& display_;
@@ -113,49 +116,49 @@ INSTANTIATE_TEST_SUITE_P(
             {13, 5, std::nullopt},
             "clear k #1 G1 G26 " + kAskMiddle +
                 "@1 answer:13 predicted:13=13 R13 ?13 "
-                "[正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13 "
-                "です。] " +
+                "[正解です。範囲 1〜26 の中央は (1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 "
+                "の小数点以下を切り捨て）。] " +
                 kStep + " W1 W26 W13 ?13 #2 G1 G12 " + kAskMiddle +
                 "@1 answer:5 predicted:5=6 R6 ?6 "
-                "[不正解です。正しくは 6 です。範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6.5 "
-                "の小数点以下を切り捨てて 6 です。] " +
+                "[不正解です。正しくは 6 です。範囲 1〜12 の中央は (1 + 12) ÷ 2 = 6 です"
+                "（13 / 2 = 6.5 の小数点以下を切り捨て）。] " +
                 kStep + " W1 W12 W6 ?6 #3 G1 G5 " + kAskMiddle +
                 "@1 answer:skip predicted:-=3 R3 ?3 [範囲 1〜5 の中央は (1 + 5) ÷ 2 = 3 です。] " +
                 kStep + " W1 W5 W3 ?3 R3 [3 番目に存在( 3 回で探索しました)] scored:3/1" +
                 " [予想 3 回中 1 回正解]"},
         // The question starts at the range's low end.
-        PredictionCase{"BinaryUpperHalf",
-                       SearchMethod::Binary,
-                       "Z",
-                       {13, 20, 23, 25, 26},
-                       [] {
-                           const struct {
-                               int low, high, mid;
-                               std::string why;
-                           } steps[] = {
-                               {1, 26, 13, "(1 + 26) ÷ 2 = 13.5 の小数点以下を切り捨てて 13"},
-                               {14, 26, 20, "(14 + 26) ÷ 2 = 20"},
-                               {21, 26, 23, "(21 + 26) ÷ 2 = 23.5 の小数点以下を切り捨てて 23"},
-                               {24, 26, 25, "(24 + 26) ÷ 2 = 25"},
-                               {26, 26, 26, "(26 + 26) ÷ 2 = 26"},
-                           };
-                           std::string log = "clear k";
-                           int probe = 0;
-                           for (const auto& s : steps) {
-                               const std::string low = std::to_string(s.low);
-                               const std::string high = std::to_string(s.high);
-                               const std::string mid = std::to_string(s.mid);
-                               log += " #" + std::to_string(++probe) + " G" + low + " G" + high +
-                                      " " + kAskMiddle + "@" + low + " answer:" + mid +
-                                      " predicted:" + mid + "=" + mid + " R" + mid + " ?" + mid +
-                                      " [正解です。範囲 " + low + "〜" + high + " の中央は " +
-                                      s.why + " です。] " + kStep + " W" + low + " W" + high +
-                                      " W" + mid + " ?" + mid;
-                           }
-                           return log +
-                                  " R26 [26 番目に存在( 5 回で探索しました)] scored:5/5"
-                                  " [予想 5 回中 5 回正解]";
-                       }()},
+        PredictionCase{
+            "BinaryUpperHalf",
+            SearchMethod::Binary,
+            "Z",
+            {13, 20, 23, 25, 26},
+            [] {
+                const struct {
+                    int low, high, mid;
+                    std::string why;
+                } steps[] = {
+                    {1, 26, 13, "(1 + 26) ÷ 2 = 13 です（27 / 2 = 13.5 の小数点以下を切り捨て）"},
+                    {14, 26, 20, "(14 + 26) ÷ 2 = 20 です"},
+                    {21, 26, 23, "(21 + 26) ÷ 2 = 23 です（47 / 2 = 23.5 の小数点以下を切り捨て）"},
+                    {24, 26, 25, "(24 + 26) ÷ 2 = 25 です"},
+                    {26, 26, 26, "(26 + 26) ÷ 2 = 26 です"},
+                };
+                std::string log = "clear k";
+                int probe = 0;
+                for (const auto& s : steps) {
+                    const std::string low = std::to_string(s.low);
+                    const std::string high = std::to_string(s.high);
+                    const std::string mid = std::to_string(s.mid);
+                    log += " #" + std::to_string(++probe) + " G" + low + " G" + high + " " +
+                           kAskMiddle + "@" + low + " answer:" + mid + " predicted:" + mid + "=" +
+                           mid + " R" + mid + " ?" + mid + " [正解です。範囲 " + low + "〜" + high +
+                           " の中央は " + s.why + "。] " + kStep + " W" + low + " W" + high + " W" +
+                           mid + " ?" + mid;
+                }
+                return log +
+                       " R26 [26 番目に存在( 5 回で探索しました)] scored:5/5"
+                       " [予想 5 回中 5 回正解]";
+            }()},
         // Asked before the hash value is shown, with the key's code; the feedback shows the
         // search's own arithmetic.
         PredictionCase{
@@ -197,6 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "clear k =27:B G27 " + kAskStop + "@1 answer:3 #1 R1 ?1 " + kStep +
                            " W1 ?1 #2 R2 ?2 predicted:3=2 [不正解です。正しくは 2 です。"
                            "「B」はアドレス 2 にあるので、そこで止まります。] " +
+                           kStep +
+                           " W2 ?2 R2 [2 番目に存在( 2 回で探索しました)] W27 =27:[ scored:1/0"
+                           " [予想 1 回中 0 回正解]"},
+        // A stored key predicted to reach the sentinel: told why the scan stops before it.
+        PredictionCase{"LinearStoredAnsweredSentinel",
+                       SearchMethod::Linear,
+                       "B",
+                       {27},
+                       "clear k =27:B G27 " + kAskStop + "@1 answer:27 #1 R1 ?1 " + kStep +
+                           " W1 ?1 #2 R2 ?2 predicted:27=2 [不正解です。正しくは 2 です。"
+                           "「B」はアドレス 2 にあるので、そこで止まります。"
+                           "番兵を置いたアドレス 27 まで進むのは、表に無いときだけです。] " +
                            kStep +
                            " W2 ?2 R2 [2 番目に存在( 2 回で探索しました)] W27 =27:[ scored:1/0"
                            " [予想 1 回中 0 回正解]"},
@@ -243,6 +258,8 @@ TEST(Predictor, ScoresEachSearchOnItsOwn) {
     class Nobody : public PredictionKeeper {
         void Predicted(const PredictionOutcome& /*outcome*/) override {}
         void Scored(const PredictionScore& /*score*/) override {}
+        void PredictedMaximum(const MaximumPrediction& /*outcome*/) override {}
+        void ScoredMaximums(const PredictionScore& /*score*/) override {}
     } nobody;
     Predictor predictor(nobody);
     std::deque<std::optional<int>> answers{13, std::nullopt, 7};

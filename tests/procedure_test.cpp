@@ -49,22 +49,26 @@ public:
                                   "」 prompt " + std::to_string(Prompts().size());
         std::string line = state->Line() ? ProcedureOf(method_).lines[*state->Line()].text : "";
         const std::string prompt(text);
-        Rows expected{{"kagi", "\"" + key_ + "\""}};
+        Rows expected{{"kagi", Written(key_)}};
         if (prompt == "確認したらOKを押して下さい。") {
             StepPause(expected, line, where);
         } else if (prompt.rfind("ハッシュ値は ", 0) == 0) {
             const int h = std::stoi(prompt.substr(std::string("ハッシュ値は ").size()));
-            EXPECT_EQ(line, "(6) そうでなくもし Moji[h] == kagi ならば:") << where;
-            expected.insert(expected.end(), {{"kaisu", ProbeCount()},
-                                             {"文字コード(kagi)", Code()},
-                                             {"h", std::to_string(h)},
-                                             {"Moji[h]", Letter(h)}});
+            // h is shown, Moji[h] not yet coloured: the search is at the line computing h.
+            EXPECT_EQ(line, "(3) h = (文字コード(kagi) + 13) % 26 + 1") << where;
+            EXPECT_EQ(Red(), 0) << where;
+            expected.insert(
+                expected.end(),
+                {{"kaisu", ProbeCount()}, {"文字コード(kagi)", Code()}, {"h", std::to_string(h)}});
             hash_ = h;
         } else {
             Result(prompt, expected, line, where);
         }
         EXPECT_EQ(state->Variables(), expected) << where;
+        ASSERT_FALSE(state->run.empty()) << where;
+        EXPECT_EQ(state->run.back(), state->Line()) << where;
         seen_.emplace_back(tracker_.Searches().back().states.size() - 1, *state);
+        tracker_.Paused();
     }
 
     // After the search: a step review gives each state seen live; the end has no line.
@@ -77,13 +81,15 @@ public:
         }
         EXPECT_FALSE(tracker_.Latest()->Line().has_value());
         EXPECT_EQ(tracker_.Searches().back().states.front().Variables(),
-                  (Rows{{"kagi", "\"" + key_ + "\""}}));
+                  (Rows{{"kagi", Written(key_)}}));
     }
 
 private:
-    [[nodiscard]] std::string Letter(int address) const {
-        return "\"" + Table().Letter(address) + "\"";
+    // A letter or the key in quotes; no key at all (the sentinel's too) as every tool writes it.
+    [[nodiscard]] static std::string Written(const std::string& text) {
+        return text.empty() ? "（空）" : "\"" + text + "\"";
     }
+    [[nodiscard]] std::string Letter(int address) const { return Written(Table().Letter(address)); }
     [[nodiscard]] std::string Code() const { return std::to_string(*KeyCode(key_)); }
     [[nodiscard]] int Red() const {
         for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
@@ -97,7 +103,7 @@ private:
     void StepPause(Rows& expected, const std::string& line, const std::string& where) {
         const int red = Red();
         if (method_ == SearchMethod::Linear) {
-            EXPECT_EQ(line, "(5) Moji[i] != kagi の間,繰り返す:") << where;
+            EXPECT_EQ(line, "(5) Moji[i] != kagi の間，繰り返す:") << where;
             EXPECT_EQ(red, std::stoi(ProbeCount())) << where;
             expected.insert(
                 expected.end(),
@@ -212,6 +218,63 @@ TEST(ProcedureTracker, EveryStepOfEveryMethodSaysWhereTheSearchIsAndWhatItHolds)
         }
     }
     EXPECT_EQ(tracker.Searches().size(), kSearchMethods.size() * keys.size());
+}
+
+// The lines run between one prompt and the next, by their numbers: the branch each comparison
+// took shows at the next prompt.
+TEST(ProcedureTracker, EachPromptHasTheLinesRunSinceThePreviousOne) {
+    struct Case {
+        SearchMethod method;
+        std::string key;
+        std::vector<std::vector<int>> run;  // at each prompt; the last is the marked line
+    };
+    const std::vector<Case> cases{
+        // M > K: down; F < K and I < K: up; K found.
+        {SearchMethod::Binary,
+         "K",
+         {{1, 2, 3, 4, 5, 6, 7},
+          {9, 11, 12, 4, 5, 6, 7},
+          {9, 10, 4, 5, 6, 7},
+          {9, 10, 4, 5, 6, 7},
+          {8, 4, 13, 14}}},
+        // Missing: the last comparison (Z < a) empties the range, then 該当無し.
+        {SearchMethod::Binary,
+         "a",
+         {{1, 2, 3, 4, 5, 6, 7},
+          {9, 10, 4, 5, 6, 7},
+          {9, 10, 4, 5, 6, 7},
+          {9, 10, 4, 5, 6, 7},
+          {9, 10, 4, 5, 6, 7},
+          {9, 10, 4, 13, 15, 16}}},
+        {SearchMethod::Linear, "B", {{1, 2, 3, 4, 5}, {6, 7, 5}, {8, 9}}},
+        // ハッシュ値 is shown before the comparison, which comes with the result.
+        {SearchMethod::Hash, "G", {{1, 2, 3}, {4, 6, 7}}},
+        {SearchMethod::Hash, "g", {{1, 2, 3}, {4, 6, 8, 9}}},
+    };
+    for (const Case& c : cases) {
+        ProcedureTracker tracker;
+        std::vector<std::vector<int>> seen;
+        class Watcher : public RecordingDisplay {
+        public:
+            Watcher(std::string key, ProcedureTracker& tracker, std::vector<std::vector<int>>& seen)
+                : RecordingDisplay(std::move(key)), tracker_(tracker), seen_(seen) {}
+            void Prompt(std::string_view text) override {
+                RecordingDisplay::Prompt(text);
+                std::vector<int> numbers;
+                for (const std::size_t line : tracker_.Latest()->run) {
+                    numbers.push_back(static_cast<int>(line) + 1);
+                }
+                seen_.push_back(numbers);
+                tracker_.Paused();
+            }
+
+        private:
+            ProcedureTracker& tracker_;
+            std::vector<std::vector<int>>& seen_;
+        } display(c.key, tracker, seen);
+        RunSearch(c.method, display, &tracker);
+        EXPECT_EQ(seen, c.run) << MethodName(c.method) << " 「" << c.key << "」";
+    }
 }
 
 TEST(ProcedureTracker, TellsTheHashOfADoubleByteKeyWithItsSignedCode) {

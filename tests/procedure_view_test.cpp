@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 
 #include "design.h"
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 #include "linear_search.h"
 #include "procedure_tracker.h"
@@ -46,7 +48,9 @@ QString Marked(const QWidget& view) {
     }
     int marks = 0;
     for (int row = 0; row < list.count(); ++row) {
-        marks += list.item(row)->data(Qt::AccessibleDescriptionRole).isValid() ? 1 : 0;
+        marks += list.item(row)->data(Qt::AccessibleDescriptionRole) == QStringLiteral("現在の行")
+                     ? 1
+                     : 0;
     }
     EXPECT_EQ(marks, 1);
     EXPECT_TRUE(item->isSelected());
@@ -72,12 +76,10 @@ QString Items(const QWidget& view) {
     return items;
 }
 
-class ProcedureViewTest : public ::testing::Test {
+class ProcedureViewTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         form_->findChild<QAction*>(QStringLiteral("sub3_5"))->trigger();
         view_ = form_->findChild<ProcedureView*>(QStringLiteral("ProcedureView"));
         ASSERT_NE(view_, nullptr);
@@ -89,7 +91,6 @@ protected:
         QTest::mouseClick(form_->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     }
 
-    std::unique_ptr<Form1> form_;
     ProcedureView* view_ = nullptr;
 };
 
@@ -103,6 +104,11 @@ TEST_F(ProcedureViewTest, BeforeAnySearchShowsTheLinearProcedureAndCopiesIt) {
     EXPECT_EQ(Items(*view_), linear);
     EXPECT_EQ(Marked(*view_), QString());
     EXPECT_EQ(List(*view_).accessibleName(), QStringLiteral("線形探索法の手順"));
+    // Said once, above the code.
+    const auto* index = view_->findChild<QLabel*>(QStringLiteral("lblIndex"));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->text(), QStringLiteral("Moji[i] の i（要素番号）は表のアドレスと同じです。"));
+    EXPECT_LT(index->geometry().bottom(), List(*view_).geometry().top());
 
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::mouseClick(view_->findChild<QPushButton*>(QStringLiteral("cmdCopy")), Qt::LeftButton);
@@ -165,6 +171,25 @@ TEST_F(ProcedureViewTest, FollowsASearchWhileEachPromptWaitsAndKeepsItsProcedure
     EXPECT_EQ(List(*view_).accessibleName(), QStringLiteral("ハッシュ表探索の手順"));
 }
 
+// Tab and Shift+Tab leave the variables table, from any of its cells, as from the comparison's.
+TEST_F(ProcedureViewTest, TabLeavesTheVariablesTable) {
+    Search(QStringLiteral("K"), "Command2", {});
+    auto& table = *view_->findChild<QTableWidget*>(QStringLiteral("tblVariables"));
+    ASSERT_GT(table.rowCount(), 2);
+    view_->window()->activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view_->window(); }));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        table.setFocus();
+        table.setCurrentCell(1, 0);
+        ASSERT_TRUE(table.hasFocus());
+        QTest::keyClick(&table, key, modifiers);
+        EXPECT_FALSE(table.hasFocus()) << key;
+        EXPECT_EQ(table.currentRow(), 1) << key;
+    }
+}
+
 // The steps kept are those of the searches in the record: clearing the record forgets them.
 TEST_F(ProcedureViewTest, ClearingTheRecordStartsAfresh) {
     Search(QStringLiteral("G"), "Command3", {});
@@ -186,7 +211,7 @@ TEST(ProcedureViewReview, ShowsAStoredStep) {
 
     // The start, the prediction point, then the first probes: the fourth event is probe 2.
     view.ShowState(*tracker.StateAfter(0, 3));
-    EXPECT_EQ(Marked(view), QStringLiteral("(5) Moji[i] != kagi の間,繰り返す:"));
+    EXPECT_EQ(Marked(view), QStringLiteral("(5) Moji[i] != kagi の間，繰り返す:"));
     EXPECT_EQ(Variables(view),
               (QStringList{QStringLiteral("kagi = \"Q\""), QStringLiteral("i = 2"),
                            QStringLiteral("Moji[i] = \"B\""), QStringLiteral("kaisu = 2")}));

@@ -27,6 +27,7 @@
 #include "form3.h"
 #include "frm_about.h"
 #include "last_search_key.h"
+#include "one_rule.h"
 #include "probe_chart.h"
 #include "prompt_driver.h"
 #include "record_view.h"
@@ -148,9 +149,11 @@ TEST_P(ReadabilityTest, SecondaryWindows) {
     lesson.Record().SearchStarted(SearchMethod::Binary, "C");  // a line, so its buttons are enabled
     testing::RecordingDisplay table;
     StepReview review(lesson, table);
+    OneRule rule([] { return false; });
     const std::unique_ptr<QWidget> windows[] = {
         std::make_unique<Form2>(&owner), std::make_unique<Form3>(&owner),
-        std::make_unique<frmAbout>(&owner), std::make_unique<RecordView>(lesson, review, nullptr)};
+        std::make_unique<frmAbout>(&owner),
+        std::make_unique<RecordView>(lesson, review, rule, nullptr)};
     for (const auto& window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

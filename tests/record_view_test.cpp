@@ -6,6 +6,8 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,8 +32,10 @@
 #include <memory>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 #include "list_rows.h"
+#include "one_rule.h"
 #include "prompt_driver.h"
 #include "record_view.h"
 #include "recording_display.h"
@@ -69,14 +73,12 @@ const QStringList kHashForG{
     QStringLiteral("7 番目に存在"),
 };
 
-class RecordViewTest : public ::testing::Test {
+class RecordViewTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
         // The file dialog remembers where it was in the user's Qt settings; not these tests'.
         QStandardPaths::setTestModeEnabled(true);
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        Form1Fixture::SetUp();
     }
 
     RecordView* View() const { return form_->findChild<RecordView*>(QStringLiteral("RecordView")); }
@@ -128,8 +130,6 @@ protected:
         QTest::mouseClick(&Button("cmdSave"), Qt::LeftButton);
         return failure;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 // Each probe's line is the newest item, and in view, while its prompt waits.
@@ -283,6 +283,44 @@ TEST_F(RecordViewTest, ClearEmptiesTheRecordAndItFillsAgain) {
     EXPECT_TRUE(Button("cmdClear").isEnabled());
 }
 
+// While the save dialog is open, クリア is refused however it is pressed: a click as the window
+// system delivers it, an accessible press (whose click comes a moment later, here after the
+// dialog has gone), a direct call. The file holds what the record held when 保存... was chosen.
+TEST_F(RecordViewTest, ClearIsRefusedWhileASaveIsChosen) {
+    Search(QStringLiteral("C"), "Command2");
+    Open();
+    const QStringList before = Items();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("記録.txt"));
+    QPushButton& clear = Button("cmdClear");
+    const auto press = [&clear] {
+        QAccessible::queryAccessibleInterface(&clear)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    const WhenModal<QFileDialog> dialog([&](QFileDialog& d) {
+        d.selectFile(path);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          clear.mapTo(form_.get(), clear.rect().center()));
+        press();
+        QTest::qWait(300);
+        QMetaObject::invokeMethod(View(), "cmdClear_Click");
+        EXPECT_EQ(Items(), before);
+        press();
+        static_cast<QDialog&>(d).accept();
+    });
+    QTest::mouseClick(&Button("cmdSave"), Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_EQ(Items(), before);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), before.join(u'\n') + u'\n');
+
+    // Idle again, it clears.
+    press();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RowCount(List()) == 0; }));
+}
+
 // Each button is named by its text; the view and the list by the caption; Tab reaches them all.
 TEST_F(RecordViewTest, ReadsWellAndWorksFromTheKeyboard) {
     Search(QStringLiteral("C"), "Command2");
@@ -365,6 +403,7 @@ TEST(RecordViewWorkTest, ALongRecordCostsNothingMore) {
         SearchRecord& record = lesson.Record();
         testing::RecordingDisplay table;
         StepReview review(lesson, table);
+        OneRule rule([] { return false; });
         const auto search = [&] {
             // The heading, the key's code and the hash's sums, a long line that wraps.
             record.SearchStarted(SearchMethod::Hash, "あ");
@@ -374,7 +413,7 @@ TEST(RecordViewWorkTest, ALongRecordCostsNothingMore) {
         for (int i = 0; i < searches; ++i) {
             search();
         }
-        RecordView view(lesson, review, nullptr);
+        RecordView view(lesson, review, rule, nullptr);
         record.SetChanged([&] { view.ShowNewLines(); });
         view.resize(1200, 300);
         view.show();

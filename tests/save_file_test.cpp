@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <optional>
+#include <vector>
 
 #include "save_file.h"
 
@@ -165,6 +168,52 @@ TEST(SaveFileTest, EachCauseIsNamed) {
     EXPECT_TRUE(Entries(closedFolder).isEmpty());
 }
 
+// Causes named in Japanese whoever saves: a link to nowhere, a name too long, and what is no
+// file in the place of one, which is refused before anything is written and left as it was.
+TEST(SaveFileTest, LinksNamesAndWhatIsNoFileAreNamed) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QDir folder(temporary.path());
+    const QString dangling = folder.filePath(QStringLiteral("リンク.txt"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("無い/記録.txt")), dangling));
+    const QString fifo = folder.filePath(QStringLiteral("パイプ.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = folder.filePath(QStringLiteral("パイプへのリンク.txt"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("フォルダー.txt")));
+    const QString device = folder.filePath(QStringLiteral("装置.txt"));
+    const bool madeDevice =
+        mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    const QString notAFile =
+        QStringLiteral("同じ名前で、装置や名前付きパイプなどファイルでないものがあります。");
+    struct Case {
+        QString path;
+        QString why;
+    };
+    std::vector<Case> cases{
+        {dangling,
+         QStringLiteral("同じ名前のシンボリックリンクが指す先のフォルダーが見つかりません。")},
+        {folder.filePath(QString(90, QChar(0x8A18))),  // 270 bytes
+         QStringLiteral("ファイルの名前が長すぎます。")},
+        {fifo, notAFile},
+        {linkToFifo, notAFile},
+        {folder.filePath(QStringLiteral("フォルダー.txt")),
+         QStringLiteral("同じ名前のフォルダーがあります。")},
+    };
+    if (madeDevice) {  // root only
+        cases.push_back({device, notAFile});
+    }
+    const QStringList before = Entries(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(WriteWhole(c.path, "new"), c.why);
+    }
+    EXPECT_EQ(Entries(folder.path()), before);
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+}
+
 // A write that fails part-way, here at the file size limit, leaves the old file as it was and
 // no partial file, whether the contents would fill a write buffer or not.
 TEST(SaveFileTest, AFailedWriteLeavesNoPartialFile) {
@@ -187,10 +236,10 @@ TEST(SaveFileTest, AFailedWriteLeavesNoPartialFile) {
 
     EXPECT_TRUE(smaller.has_value());
     EXPECT_TRUE(larger.has_value());
-    if (smaller) {
-        EXPECT_TRUE(smaller->startsWith(QStringLiteral("ファイルに書き込めませんでした。")))
-            << smaller->toStdString();
-    }
+    // Named by the write's own error, never taken for a full disk.
+    const QString tooLarge = QStringLiteral("保存先に置けるファイルの大きさを超えました。");
+    EXPECT_EQ(smaller, tooLarge);
+    EXPECT_EQ(larger, tooLarge);
     ExpectOnlyOldFile(folder.path(), path, old);
 
     EXPECT_EQ(WriteWhole(path, "new"), std::nullopt);

@@ -333,7 +333,7 @@ TEST(SearchRecord, CsvHasARowPerProbeAndOneForASearchWithoutProbes) {
                   found +
                   "\r\n"
                   "ハッシュ表探索,あ,,,,,,ハッシュ値 -24 は範囲外,,該当無し\r\n"
-                  "ハッシュ表探索,,,,,,,探索文字が空,,該当無し\r\n"
+                  "ハッシュ表探索,（空）,,,,,,探索文字が空,,該当無し\r\n"
                   "ハッシュ表探索,\",\",1,6,F,,,不一致,,該当無し\r\n"
                   "ハッシュ表探索,\"\"\"\",1,22,V,,,不一致,,該当無し\r\n" +
                   linear + "線形探索法,[,27,27,[,,,番兵で停止,,該当無し\r\n");
@@ -358,6 +358,39 @@ TEST(SearchRecord, ClearStartsAfreshAndSaysSo) {
     EXPECT_EQ(record.Csv(), "探索法,探索文字,回,アドレス,格納文字,下限,上限,判定,予想,結果\r\n");
     Record(HashSearch, "B", lesson);
     EXPECT_EQ(record.Lines().front().text, "ハッシュ表探索　探索文字「B」");
+}
+
+// A clear asked for while a search is walked (a question waits) is refused: the search goes on
+// into the record, its steps and its procedure whole, and a CSV taken meanwhile says that it is
+// still running rather than read as a search that probed nothing.
+TEST(SearchRecord, AClearDuringASearchIsRefusedAndTheSearchStaysWhole) {
+    Lesson lesson;
+    const SearchRecord& record = lesson.Record();
+    RecordingDisplay display("A");
+    lesson.SetPredictionMode(true);
+    lesson.Start(SearchMethod::Binary, "A");
+    int questions = 0;
+    while (const std::optional<Pause> pause = lesson.Advance(display)) {
+        if (pause->kind != Pause::Kind::Question) {
+            continue;
+        }
+        if (++questions == 1) {
+            EXPECT_EQ(record.Csv().substr(record.Csv().find("\r\n") + 2),
+                      "２分探索法,A,,,,,,,,（探索中）\r\n");
+        }
+        EXPECT_FALSE(lesson.Clear());
+        lesson.Answer(std::nullopt);
+    }
+    EXPECT_EQ(questions, 4);
+    EXPECT_EQ(Texts(record).back(), "予想 4 回中 0 回正解");
+    EXPECT_EQ(record.RunningScore(), "予想 通算 4 回中 0 回正解");
+    EXPECT_EQ(record.Csv().find("（探索中）"), std::string::npos);
+    EXPECT_TRUE(lesson.History().Find(1)->finished);
+    EXPECT_EQ(lesson.Procedure().Latest()->step, std::nullopt);
+
+    EXPECT_TRUE(lesson.Clear());
+    EXPECT_TRUE(record.Empty());
+    EXPECT_TRUE(lesson.History().Searches().empty());
 }
 
 // A key one cannot see is written as its code point, in the lines and the CSV alike; no

@@ -12,19 +12,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <vector>
 
 #include "cell_label.h"
 #include "form1.h"
+#include "form1_fixture.h"
+#include "lesson.h"
+#include "lesson_walk.h"
 #include "list_rows.h"
 #include "prediction_dialog.h"
 #include "prompt_driver.h"
 #include "record_view.h"
+#include "recording_display.h"
+#include "step_review.h"
 #include "storage_table.h"
 
 namespace quorvane {
@@ -38,10 +45,15 @@ using testing::RowCount;
 using testing::RowText;
 
 // What the main window's table shows that a search draws: each address cell's colour as
-// painted, and the counter.
+// painted, and the counter; and, where they are shown, what stands beside it: the words beside
+// the table ("13:中央"), and 手順's marked line, shaded lines and variables.
 struct Screen {
     std::vector<QRgb> cells;
     QString counter;
+    QStringList cues;
+    QString line;
+    QStringList run;
+    QStringList variables;
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
@@ -49,28 +61,17 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     for (const QRgb cell : screen.cells) {
         *out << (cell == qRgb(255, 0, 0) ? 'R' : cell == qRgb(0, 255, 0) ? 'G' : '.');
     }
-    *out << " #" << screen.counter.toStdString();
+    *out << " #" << screen.counter.toStdString() << " [" << screen.cues.join(u' ').toStdString()
+         << "] " << screen.line.toStdString() << " {" << screen.run.join(u',').toStdString() << "} "
+         << screen.variables.join(u' ').toStdString();
 }
 
 const QString kStep = QStringLiteral("確認したらOKを押して下さい。");
 
-class StepReviewTest : public ::testing::Test {
+using testing::Child;
+
+class StepReviewTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    template <typename T>
-    T& Child(const QObject& parent, const char* name) const {
-        auto* child = parent.findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            throw std::runtime_error(std::string("no ") + name);
-        }
-        return *child;
-    }
-
     Screen Now() const {
         Screen screen;
         for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
@@ -79,6 +80,24 @@ protected:
             screen.cells.push_back(cell.grab().toImage().pixel(1, 1));
         }
         screen.counter = Child<QLabel>(*form_, "Label3").text();
+        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+            const auto* cue = form_->findChild<QLabel*>(QStringLiteral("Cue_%1").arg(address));
+            if (cue != nullptr && cue->isVisible()) {
+                screen.cues << QStringLiteral("%1:%2").arg(address).arg(cue->text());
+            }
+        }
+        if (const auto* list = form_->findChild<QListWidget*>(QStringLiteral("lstProcedure"))) {
+            screen.line = list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->data(Qt::BackgroundRole).isValid()) {
+                    screen.run << list->item(row)->text().section(u' ', 0, 0);
+                }
+            }
+            const auto& table = Child<QTableWidget>(*form_, "tblVariables");
+            for (int row = 0; row < table.rowCount(); ++row) {
+                screen.variables << table.item(row, 0)->text() + u'=' + table.item(row, 1)->text();
+            }
+        }
         return screen;
     }
 
@@ -90,8 +109,10 @@ protected:
     QString Caption() const { return Child<QLabel>(Open(), "lblReview").text(); }
     QPushButton& Button(const char* name) const { return Child<QPushButton>(Open(), name); }
 
-    // Runs a search, answering its prompts; returns the screen at each prompt.
+    // Runs a search, answering its prompts, with the panel open; returns the screen at each
+    // prompt.
     std::vector<Screen> Search(const QString& key, const char* button) const {
+        Open();
         Child<QLineEdit>(*form_, "Text1").setText(key);
         std::vector<Screen> seen;
         const PromptDriver driver([&](QMessageBox&) { seen.push_back(Now()); });
@@ -108,14 +129,14 @@ protected:
                 &speed, speed.findText(text) > speed.currentIndex() ? Qt::Key_Down : Qt::Key_Up);
         }
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 // For each method, on a stored key and a missing one: the arrow keys walk the record, and each
-// probe's and each result's line shows what was on screen while its prompt waited; the key box
-// and the letters stay as they are.
+// probe's and each result's line shows what was on screen while its prompt waited — the table,
+// the words beside it and 手順 — the key box and the letters stay as they are.
 TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
+    Open();
+    Child<QAction>(*form_, "sub3_4").setChecked(true);
     const std::vector<std::pair<QString, const char*>> runs{
         {QStringLiteral("K"), "Command1"}, {QStringLiteral("k"), "Command1"},
         {QStringLiteral("K"), "Command2"}, {QStringLiteral("k"), "Command2"},
@@ -149,6 +170,28 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     }
     EXPECT_EQ(reviewed, live);
     EXPECT_EQ(captions.size(), static_cast<qsizetype>(live.size()));
+    // Three chosen steps in full: the binary search for "K" at its 2nd probe and its result,
+    // and the hash search for "K" while ハッシュ値 waits (address 11 not yet compared).
+    const auto at = [&](const QString& caption) {
+        return reviewed.at(static_cast<std::size_t>(captions.indexOf(caption)));
+    };
+    const Screen binary2 = at(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回"));
+    EXPECT_EQ(binary2.counter, QStringLiteral("2"));
+    EXPECT_EQ(binary2.cues, QStringList({"1:下限", "6:中央", "12:上限"}));
+    EXPECT_EQ(binary2.line, QStringLiteral("(7) │ もし Moji[aida] == kagi ならば:"));
+    // Shaded, in the list's order: the branch M > K took, and the loop again.
+    EXPECT_EQ(binary2.run, QStringList({"(4)", "(5)", "(6)", "(7)", "(9)", "(11)", "(12)"}));
+    EXPECT_EQ(binary2.variables, QStringList({"kagi=\"K\"", "hidari=1", "migi=12", "aida=6",
+                                              "Moji[aida]=\"F\"", "kaisu=2", "owari=0"}));
+    const Screen binaryEnd = at(QStringLiteral("振り返り: ２分探索法「K」 結果／4回"));
+    EXPECT_EQ(binaryEnd.cues, QStringList({"11:中央"}));
+    EXPECT_EQ(binaryEnd.run, QStringList({"(4)", "(8)", "(13)", "(14)"}));
+    EXPECT_TRUE(binaryEnd.variables.contains(QStringLiteral("owari=1")));
+    const Screen hash = at(QStringLiteral("振り返り: ハッシュ表探索「K」 1回目／1回"));
+    EXPECT_EQ(hash.cues, QStringList({"11:ハッシュ値"}));
+    EXPECT_EQ(hash.line, QStringLiteral("(3) h = (文字コード(kagi) + 13) % 26 + 1"));
+    EXPECT_EQ(hash.variables,
+              QStringList({"kagi=\"K\"", "kaisu=1", "文字コード(kagi)=75", "h=11"}));
     EXPECT_TRUE(captions.contains(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回")))
         << captions.join(u'\n').toStdString();
     EXPECT_EQ(Child<QLineEdit>(*form_, "Text1").text(), QStringLiteral("Q"));
@@ -168,6 +211,26 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     ChooseRow(list, 4);
     EXPECT_NE(Now(), latest);
     form_->findChild<QDockWidget*>(QStringLiteral("LearningPanel"))->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Now() == latest; }));
+}
+
+// Detached and docked again, as the learner moves the panel, the review goes on: the table
+// keeps the step under review.
+TEST_F(StepReviewTest, AReviewSurvivesDetachingAndDocking) {
+    const std::vector<Screen> binary = Search(QStringLiteral("C"), "Command2");
+    const Screen latest = Now();  // the search over: 手順 marks no line any more
+    ChooseRow(List(), 2);
+    ASSERT_EQ(Now(), binary[1]);
+    auto& panel = Child<QDockWidget>(*form_, "LearningPanel");
+    for (const bool floating : {true, false}) {
+        panel.setFloating(floating);
+        QTest::qWait(50);
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(Now(), binary[1]) << "floating " << floating;
+        EXPECT_EQ(Caption(), QStringLiteral("振り返り: ２分探索法「C」 2回目／3回"));
+    }
+    panel.close();
+    QTest::qWait(50);
     EXPECT_EQ(Now(), latest);
 }
 
@@ -388,6 +451,44 @@ TEST_F(StepReviewTest, AutoAdvanceClosesOnlyStepPrompts) {
     });
     QTest::mouseClick(&Child<QPushButton>(*form_, "Command3"), Qt::LeftButton);
     EXPECT_TRUE(plain.Faults().isEmpty()) << plain.Faults().join(u'|').toStdString();
+}
+
+// Every tool writes a key the one way: the key itself where it shows, the code point of a
+// character one cannot see (whole, upper-case, never a surrogate half), （空） for no key.
+TEST(KeyWriting, EveryToolWritesAKeyTheSameWay) {
+    const struct {
+        std::string key;
+        std::string written;
+    } cases[] = {
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // 😀, beyond the BMP
+        {"\xF0\xA0\xAE\xB7", "\xF0\xA0\xAE\xB7"},  // 𠮷
+        {"\xE2\x80\x8B", "U+200B"},                // zero width space
+        {"\xE2\x80\xAE", "U+202E"},                // right-to-left override
+        {"\xE2\x80\xA8", "U+2028"},                // line separator
+        {"\xE3\x81\x82", "\xE3\x81\x82"},          // あ
+        {"", "（空）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string quoted = c.key.empty() ? c.written : "「" + c.written + "」";
+        Lesson lesson;
+        testing::RecordingDisplay display(c.key);
+        testing::WalkLesson(lesson, SearchMethod::Linear, display);
+
+        EXPECT_EQ(lesson.Record().Lines().front().text, "線形探索法　探索文字" + quoted);
+        const std::string csv = lesson.Record().Csv();
+        const std::size_t row = csv.find("\r\n") + 2;
+        EXPECT_EQ(csv.substr(row, csv.find(",1,1,", row) - row), "線形探索法," + c.written);
+        const auto variables = lesson.Procedure().Searches().front().states.front().Variables();
+        ASSERT_FALSE(variables.empty());
+        EXPECT_EQ(variables.front(),
+                  (std::pair<std::string, std::string>{
+                      "kagi", c.key.empty() ? c.written : "\"" + c.written + "\""}));
+
+        StepReview review(lesson, display);
+        ASSERT_TRUE(review.Show({1, 1}));
+        EXPECT_EQ(review.Caption().toStdString(), "振り返り: 線形探索法" + quoted + " 1回目／27回");
+    }
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "form1_fixture.h"
 #include "learning_panel.h"
 #include "prompt_driver.h"
 
@@ -96,12 +100,10 @@ QString Describe(QRect rect) {
         .arg(rect.height());
 }
 
-class WindowPlacementTest : public ::testing::Test {
+class WindowPlacementTest : public testing::Form1Fixture {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_NO_FATAL_FAILURE(Form1Fixture::SetUp());
         cells_ = {Find<QWidget>("Label5"), Find<QWidget>("Label6")};
         for (int address = 1; address <= 27; ++address) {
             for (const char* column : {"Label1_%1", "Label2_%1"}) {
@@ -162,6 +164,30 @@ protected:
                 parts.append({QStringLiteral("the newest record line"), OnScreen(view, line)});
             }
         }
+        // The words beside the table in use, as wide as their text.
+        for (int address = 1; address <= 27; ++address) {
+            const auto* cue = Find<QLabel>(QStringLiteral("Cue_%1").arg(address));
+            if (cue != nullptr && cue->isVisible()) {
+                QRect text = cue->contentsRect();
+                text.setWidth(std::min(text.width(),
+                                       QFontMetrics(cue->font()).horizontalAdvance(cue->text())));
+                parts.append({cue->objectName(), OnScreen(*cue, text)});
+            }
+        }
+        const auto* procedure = Find<QListWidget>("lstProcedure");
+        if (procedure != nullptr && procedure->isVisible() && procedure->currentItem() != nullptr) {
+            const QWidget& view = *procedure->viewport();
+            const QRect line =
+                procedure->visualItemRect(procedure->currentItem()).intersected(view.rect());
+            if (!line.isEmpty()) {
+                parts.append({QStringLiteral("the marked procedure line"), OnScreen(view, line)});
+            }
+        }
+        if (answering_) {
+            for (const char* name : {"Text1", "Label3", "Label4"}) {
+                parts.append({QLatin1String(name), OnScreen(*Find<QWidget>(name))});
+            }
+        }
         return parts;
     }
 
@@ -204,23 +230,24 @@ protected:
                   0);
     }
 
-    std::unique_ptr<Form1> form_;
     QList<const QWidget*> cells_;
-    QRect available_;  // in device pixels, as the X server measures
+    bool answering_ = false;  // a prediction's question or feedback keeps the key and count in view
+    QRect available_;         // in device pixels, as the X server measures
 };
 
 // With the panel docked the main window still fits the screen, and where there is no room for
 // the panel's full width beside the table the panel gives way: no part of it lies over a cell.
-// A zoom step up and back down again keeps it so.
+// After each zoom step too: 拡大 is refused where the next step would not fit, so whatever it
+// allows fits.
 TEST_F(WindowPlacementTest, MainWindowWithThePanelFitsAndTheTableStaysWhole) {
     const LearningPanel& panel = OpenPanel();
     ASSERT_TRUE(panel.isVisible());
     ASSERT_FALSE(panel.isFloating());
-    for (const char* zoom : {"", "sub4_2"}) {
+    for (const char* zoom : {"", "sub4_1", "sub4_1", "sub4_2", "sub4_2"}) {
         SCOPED_TRACE(zoom);
         if (*zoom != '\0') {
-            Choose("sub4_1");  // larger than the start: it need not fit the screen
             Choose(zoom);
+            Settle();
         }
         ExpectPlaced(*form_, false);
         const QRect client = OnScreen(*form_->centralWidget());
@@ -237,10 +264,64 @@ TEST_F(WindowPlacementTest, MainWindowWithThePanelFitsAndTheTableStaysWhole) {
     }
 }
 
-// Every prompt of every search method, with the record on view beside the table.
+// A review changes no window's size and keeps each on the screen: started by a click on a record
+// line and by the keyboard, replayed, ended by Esc; docked, then with the panel detached.
+TEST_F(WindowPlacementTest, AReviewKeepsEveryWindowsSizeAndPlace) {
+    LearningPanel& panel = OpenPanel();
+    Search("Command2", QStringLiteral("K"), {});
+    auto& list = *Find<QAbstractItemView>("lstRecord");
+    const auto click = [&](int row) {
+        const QRect line = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line.center());
+        Settle();
+    };
+    for (const bool detached : {false, true}) {
+        SCOPED_TRACE(detached ? "detached" : "docked");
+        if (detached) {
+            panel.setFloating(true);
+            Settle();
+        }
+        const QSize window = FrameOnScreen(*form_).size();
+        const QSize dock = FrameOnScreen(panel).size();
+        const auto expectKept = [&](const char* what) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(FrameOnScreen(*form_).size(), window);
+            EXPECT_EQ(FrameOnScreen(panel).size(), dock);
+            ExpectPlaced(*form_, false);
+            if (detached) {
+                ExpectPlaced(panel, false);
+            }
+        };
+        click(2);
+        expectKept("a click on a line");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        Settle();
+        expectKept("the down arrow");
+        QTest::mouseClick(Find<QPushButton>("cmdPlay"), Qt::LeftButton);
+        QTest::qWait(1200);
+        expectKept("the replay");
+        QTest::mouseClick(Find<QPushButton>("cmdPlay"), Qt::LeftButton);
+        QTest::keyClick(&list, Qt::Key_Escape);
+        Settle();
+        expectKept("Esc");
+        EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
+    }
+}
+
+// Every prompt of every search method, with the record on view beside the table and the words
+// beside it on; then the binary search's with 手順 on view.
 TEST_F(WindowPlacementTest, NoPromptCoversTheTableOrTheNewestRecordLine) {
     OpenPanel();
-    for (const char* button : {"Command1", "Command2", "Command3"}) {
+    Find<QAction>("sub3_4")->setChecked(true);
+    for (const auto& [method, tab] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Command1", "sub3_1"},
+                                                                    {"Command2", "sub3_1"},
+                                                                    {"Command3", "sub3_1"},
+                                                                    {"Command2", "sub3_5"}}) {
+        const char* button = method;
+        Choose(tab);
+        Settle();
         SCOPED_TRACE(button);
         int probe = 0;
         Search(button, QStringLiteral("K"), [&](QMessageBox& box) {
@@ -253,7 +334,9 @@ TEST_F(WindowPlacementTest, NoPromptCoversTheTableOrTheNewestRecordLine) {
     }
 }
 
-// The 予想 window's questions, and the prompts between them, with the record on view.
+// The 予想 window's questions of every method, and the prompts between them, with the record on
+// view: a question and its feedback keep the key box and the count in view too; the hash
+// search's question wraps rather than grow wider than the screen.
 TEST_F(WindowPlacementTest, NoQuestionCoversTheTableOrTheNewestRecordLine) {
     OpenPanel();
     Find<QAction>("sub3_3")->setChecked(true);
@@ -265,7 +348,9 @@ TEST_F(WindowPlacementTest, NoQuestionCoversTheTableOrTheNewestRecordLine) {
                 QTest::qWaitForWindowExposed(window)) {
                 question.stop();
                 ++questions;
+                answering_ = true;
                 ExpectPlaced(*window, true);
+                answering_ = false;
                 QTest::keyClick(window, Qt::Key_Escape);
                 question.start(5);
                 return;
@@ -273,8 +358,22 @@ TEST_F(WindowPlacementTest, NoQuestionCoversTheTableOrTheNewestRecordLine) {
         }
     });
     question.start(5);
-    Search("Command2", QStringLiteral("K"), [&](QMessageBox& box) { ExpectPlaced(box, true); });
-    EXPECT_GT(questions, 0);
+    for (const char* button : {"Command1", "Command2", "Command3"}) {
+        SCOPED_TRACE(button);
+        const int before = questions;
+        Search(button, QStringLiteral("K"), [&](QMessageBox& box) {
+            // Skipped, a question's feedback is its explanation alone.
+            const QString text = box.text();
+            answering_ = !text.startsWith(QStringLiteral("確認")) &&
+                         !text.startsWith(QStringLiteral("ハッシュ値は")) &&
+                         !text.contains(QStringLiteral("番目に存在")) &&
+                         text != QStringLiteral("該当無し") &&
+                         !text.startsWith(QStringLiteral("予想 "));
+            ExpectPlaced(box, true);
+            answering_ = false;
+        });
+        EXPECT_GT(questions, before);
+    }
 }
 
 // The explanation windows, About, the panel detached and the file dialog of a save: each

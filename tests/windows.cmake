@@ -8,8 +8,9 @@ add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # One program, so Wine starts once; the fixtures are read through Wine's drive for the root.
 add_executable(engine_tests
-    recording_display.cpp search_test.cpp predictor_test.cpp search_record_test.cpp
-    procedure_test.cpp step_history_test.cpp)
+    recording_display.cpp lesson_walk.cpp search_test.cpp search_steps_test.cpp
+    predictor_test.cpp search_record_test.cpp procedure_test.cpp step_history_test.cpp
+    size_figures_test.cpp)
 target_include_directories(engine_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(engine_tests PRIVATE quorvane_learning GTest::gtest_main)
 target_compile_definitions(engine_tests PRIVATE

@@ -1,11 +1,15 @@
 // The zoom of the 表示 menu on a real X server (its keys are X11 key presses): every control
-// follows a step, Ctrl+0 gives back the designed geometry to the pixel, and a start on a small
-// screen begins at the largest step that fits (run again at scale factor 2, see CMakeLists.txt).
+// follows a step, the words beside the table too, Ctrl+0 gives back the designed geometry to the
+// pixel, and a start on a small screen begins at the largest step that fits (run again at scale
+// factor 2, see CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -14,18 +18,15 @@
 
 #include "design.h"
 #include "form1.h"
+#include "form1_fixture.h"
+#include "prompt_driver.h"
 
 namespace quorvane {
 namespace {
 
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public testing::Form1Fixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
+    ZoomTest() : Form1Fixture(Until::Active) {}
     void TearDown() override {
         // The zoom is the program's, not the window's: the next test starts at the design.
         form_->findChild<QAction*>(QStringLiteral("sub4_3"))->trigger();
@@ -45,8 +46,6 @@ protected:
         }
         return controls;
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 TEST_F(ZoomTest, EveryControlFollowsAndCtrl0GivesTheDesignBack) {
@@ -73,6 +72,41 @@ TEST_F(ZoomTest, EveryControlFollowsAndCtrl0GivesTheDesignBack) {
     EXPECT_EQ(form_->size(), size);
 }
 
+// 色以外でも示す, switched on before the zoom: at every prompt of a search at the new size, each
+// word shown sits level with its row.
+TEST_F(ZoomTest, WordsBesideTheTableFollowTheZoom) {
+    Widget<QAction>("sub3_4").setChecked(true);
+    Press(Qt::Key_Equal);
+    Press(Qt::Key_Equal);
+    ASSERT_EQ(design::ZoomPercent(), 150);
+
+    Widget<QLineEdit>("Text1").setText(QStringLiteral("C"));
+    QStringList shown;
+    QStringList misplaced;
+    const testing::PromptDriver driver([&](QMessageBox&) {
+        for (int address = 1; address <= 27; ++address) {
+            const auto& cue = Widget<QLabel>(QStringLiteral("Cue_%1").arg(address));
+            const QRect row = Widget(QStringLiteral("Label1_%1").arg(address)).geometry();
+            if (!cue.isVisible()) {
+                continue;
+            }
+            shown << QString::number(address);
+            if (cue.geometry().top() != row.top() || cue.height() != row.height()) {
+                misplaced << QStringLiteral("%1: %2+%3, its row %4+%5")
+                                 .arg(address)
+                                 .arg(cue.geometry().top())
+                                 .arg(cue.height())
+                                 .arg(row.top())
+                                 .arg(row.height());
+            }
+        }
+    });
+    QTest::mouseClick(&Widget<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_EQ(driver.Texts().size(), 4);
+    EXPECT_EQ(shown.mid(0, 3), QStringList({"1", "13", "26"}));  // the first prompt's words
+    EXPECT_EQ(misplaced.join(u'\n').toStdString(), "");
+}
+
 TEST_F(ZoomTest, StartsAtTheLargestStepThatFitsTheScreen) {
     const QRect room = form_->screen()->availableGeometry();
     EXPECT_LE(form_->frameGeometry().height(), room.height());
@@ -83,6 +117,49 @@ TEST_F(ZoomTest, StartsAtTheLargestStepThatFitsTheScreen) {
                       design::ZoomPercent(),
                   room.height() - 60);
     }
+}
+
+// 拡大 goes on only while the next step fits the screen, then is refused, greyed, saying why;
+// the 大きさ submenu checks the current step and greys those that would not fit. Run at scale
+// factor 2 too, where the start already is the largest step that fits.
+TEST_F(ZoomTest, GrowsOnlyWhileTheWindowFitsTheScreen) {
+    const QRect room = form_->screen()->availableGeometry();
+    auto& zoomIn = Widget<QAction>("sub4_1");
+    for (int presses = 0; presses < static_cast<int>(design::kZoomSteps.size()); ++presses) {
+        Press(Qt::Key_Equal);
+        EXPECT_LE(form_->frameGeometry().height(), room.height()) << design::ZoomPercent();
+        EXPECT_LE(form_->frameGeometry().width(), room.width()) << design::ZoomPercent();
+    }
+    const int largest = design::ZoomPercent();
+    ASSERT_LT(largest, design::kZoomSteps.back()) << "this screen fits every step";
+    EXPECT_FALSE(zoomIn.isEnabled());
+    EXPECT_EQ(zoomIn.statusTip(), QStringLiteral("これ以上大きくすると画面に収まりません"));
+    EXPECT_EQ(zoomIn.toolTip(), zoomIn.statusTip());
+    Press(Qt::Key_Equal);
+    EXPECT_EQ(design::ZoomPercent(), largest);
+
+    emit Widget<QMenu>("menu4").aboutToShow();  // as the menu opens, its 大きさ is made
+    QStringList checked;
+    QStringList refused;
+    for (const int step : design::kZoomSteps) {
+        const auto& item = Widget<QAction>(QStringLiteral("zoom_%1").arg(step));
+        EXPECT_EQ(item.text(), QStringLiteral("%1 %").arg(step));
+        if (item.isChecked()) {
+            checked << item.text();
+        }
+        if (!item.isEnabled()) {
+            refused << item.text();
+        }
+    }
+    EXPECT_EQ(checked, QStringList{QStringLiteral("%1 %").arg(largest)});
+    const auto next = std::ranges::upper_bound(design::kZoomSteps, largest);
+    EXPECT_EQ(refused.size(), design::kZoomSteps.end() - next);
+    EXPECT_EQ(refused.value(0), QStringLiteral("%1 %").arg(*next));
+
+    // One step down, and 拡大 is offered again.
+    Press(Qt::Key_Minus);
+    EXPECT_TRUE(zoomIn.isEnabled());
+    EXPECT_EQ(zoomIn.statusTip(), QString());
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ AddressAnswer Read(const QString& text) {
 
 AddressBox::AddressBox(QWidget* parent) : QSpinBox(parent) {
     setRange(kFirstAddress, kSentinelAddress);
+    lineEdit()->setMaxLength(kMostAnswerCharacters);
     connect(lineEdit(), &QLineEdit::textChanged, this, &AddressBox::ShownChanged);
+    // Its arrows show whether it can step from the text now shown.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
 }
 
 std::optional<int> AddressBox::Address() const {
@@ -37,6 +40,18 @@ QValidator::State AddressBox::validate(QString& input, int& /*pos*/) const {
 
 int AddressBox::valueFromText(const QString& text) const {
     return Read(text).address.value_or(value());
+}
+
+QAbstractSpinBox::StepEnabled AddressBox::stepEnabled() const {
+    // The spin box would step from the last address it held; the line under the box says why
+    // this text is none.
+    return Address() ? QSpinBox::stepEnabled() : StepNone;
+}
+
+void AddressBox::stepBy(int steps) {
+    if (Address()) {
+        QSpinBox::stepBy(steps);
+    }
 }
 
 void AddressBox::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,10 @@ namespace quorvane {
 // The 予想 window's spin box for an address. It takes half- and full-width digits and judges
 // exactly the number it shows: text that shows no address (0, 28, "2.5", nothing) stays as
 // typed, says why (Why()), and is never put back to the last address nor clamped into the
-// table, neither on Enter nor when the box loses the focus.
+// table, neither on Enter nor when the box loses the focus. It steps (Up, Down, PageUp,
+// PageDown, the wheel, its arrows) only from an address it shows; from other text it does not
+// step at all, rather than from an earlier number. It takes no more characters than an address
+// needs, so that what it says of them never widens its window.
 class AddressBox : public QSpinBox {
     Q_OBJECT
 
@@ -28,6 +31,8 @@ signals:
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
+    StepEnabled stepEnabled() const override;
+    void stepBy(int steps) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };

@@ -1,6 +1,5 @@
 #include "comparison_view.h"
 
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -15,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "chart_style.h"
 #include "copy_action.h"
 #include "design.h"
 #include "last_search_key.h"
@@ -25,16 +25,10 @@
 namespace quorvane {
 namespace {
 
-const QString kGraphTab = QStringLiteral("グラフ");
-const QString kTableTab = QStringLiteral("表");
 const QString kTableName = QStringLiteral("探索回数の表");
 const QString kSaveButton = QStringLiteral("画像を保存...");
 const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
 const std::vector<FileKind> kPng{{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("png")}};
-const QString kNotPng = QStringLiteral("PNG 形式に変換できませんでした。");
-// An exported picture's longest side: sharp on paper and a projector, and never the memory
-// and time a picture of a huge window would take.
-constexpr int kLongestImageSide = 4096;
 
 // The table of the marked key: the learner moves its cell cursor, but only a search moves the
 // mark, which is its selection.
@@ -66,8 +60,8 @@ ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
     chartArea->setFrameShape(QFrame::NoFrame);
     chart_ = new ProbeChart(*model_, *table_->selectionModel(), chartArea);
     chartArea->setWidget(chart_);
-    tabs_->addTab(chartArea, kGraphTab);
-    tabs_->addTab(table_, kTableTab);
+    tabs_->addTab(chartArea, chart::kGraphTab);
+    tabs_->addTab(table_, chart::kTableTab);
     // A hidden table cannot scroll: the marked row is brought into view when the tab shows.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (tabs_->currentWidget() == table_ && table_->currentIndex().isValid()) {
@@ -160,18 +154,7 @@ void ComparisonView::SaveButton_Click() {
 }
 
 bool ComparisonView::SaveGraph(const QString& path) {
-    // As sharp as on this screen, never coarser than twice the design size, never too large.
-    const qreal longest = std::max(chart_->width(), chart_->height());
-    const qreal ratio =
-        std::min(std::max(devicePixelRatioF(), 2.0), kLongestImageSide / std::max(longest, 1.0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!chart_->Image(ratio).save(&buffer, "PNG")) {
-        ReportNotSaved(this, kCaption, path, kNotPng);
-        return false;
-    }
-    return SaveFile(this, kCaption, path, png);
+    return chart::SavePng(this, kCaption, path, chart_->Image(chart::SaveRatio(*chart_)));
 }
 
 }  // namespace quorvane

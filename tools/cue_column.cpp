@@ -2,11 +2,12 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "cell_cues.h"
 #include "design.h"
-#include "learning_tools.h"
 #include "prediction_texts.h"
+#include "table_on_screen.h"
 
 namespace quorvane {
 namespace {
@@ -36,6 +37,27 @@ void CueColumn::SetOn(bool on) {
     Update();
 }
 
+QList<QRect> CueColumn::WordsOnScreen() const {
+    QList<QRect> words;
+    if (labels_.front() == nullptr) {
+        return words;
+    }
+    for (const QLabel* label : labels_) {
+        if (label->isVisible()) {
+            const QRect text = label->contentsRect();
+            const int width = std::min(
+                text.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+            words.append(QRect(label->mapToGlobal(text.topLeft()), QSize(width, text.height())));
+        }
+    }
+    return words;
+}
+
+void CueColumn::Review(const std::optional<CueRoles>& roles) {
+    reviewed_ = roles;
+    Update();
+}
+
 void CueColumn::MakeLabels() {
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
         auto* label = new QLabel(&table_.TableArea());
@@ -43,7 +65,8 @@ void CueColumn::MakeLabels() {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setAccessibleDescription(FromUtf8(prediction_texts::CueDescription(address)));
-        label->setGeometry(table_.BesideRow(address));
+        // Beside its row at every zoom.
+        design::PlaceBy(*label, [this, address] { return table_.BesideRow(address); });
         label->hide();
         labels_.at(address - kFirstAddress) = label;
     }
@@ -55,7 +78,8 @@ void CueColumn::Update() {
     }
     for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
         QLabel& label = *labels_.at(address - kFirstAddress);
-        const QString words = on_ ? FromUtf8(cues_.Words(address)) : QString();
+        const QString words =
+            on_ ? FromUtf8(CueWords(reviewed_ ? *reviewed_ : cues_.Current(), address)) : QString();
         if (words != label.text()) {
             ShowFitted(label, words);
         }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <array>
+#include <optional>
+
+#include "cell_cues.h"
 
 #include "storage_table.h"
 
@@ -9,7 +14,6 @@ class QWidget;
 
 namespace quorvane {
 
-class CellCues;
 class TableOnScreen;
 
 // 色以外でも示す on screen: one label beside each row of the main window's table, in the free
@@ -23,8 +27,13 @@ public:
 
     void SetOn(bool on);
     [[nodiscard]] bool On() const { return on_; }
-    // Shows the words CellCues has now.
+    // Shows the words CellCues has now, or those of the step under review.
     void Update();
+    // Where the words shown are, on the screen (global coordinates), as wide as their text: what
+    // a prompt keeps clear of.
+    [[nodiscard]] QList<QRect> WordsOnScreen() const;
+    // The words of a step under review instead of the latest; nothing for the latest again.
+    void Review(const std::optional<CueRoles>& roles);
 
 private:
     void MakeLabels();
@@ -32,6 +41,7 @@ private:
     const CellCues& cues_;
     const TableOnScreen& table_;
     bool on_ = false;
+    std::optional<CueRoles> reviewed_;
     std::array<QLabel*, kRowCount> labels_{};  // owned by the table's window
 };
 

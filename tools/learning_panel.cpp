@@ -17,6 +17,7 @@
 #include "lesson.h"
 #include "procedure_view.h"
 #include "record_view.h"
+#include "size_view.h"
 
 namespace quorvane {
 namespace {
@@ -39,7 +40,8 @@ public:
 QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
     if ((className == QLatin1String("quorvane::RecordView") ||
          className == QLatin1String("quorvane::ComparisonView") ||
-         className == QLatin1String("quorvane::ProcedureView")) &&
+         className == QLatin1String("quorvane::ProcedureView") ||
+         className == QLatin1String("quorvane::SizeView")) &&
         object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     }
@@ -48,7 +50,8 @@ QAccessibleInterface* ToolPane(const QString& className, QObject* object) {
 
 }  // namespace
 
-LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow)
+LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, OneRule& rule,
+                             QMainWindow& mainWindow)
     : QDockWidget(kTitle, &mainWindow), mainWindow_(mainWindow) {
     static const bool accessible = (QAccessible::installFactory(ToolPane), true);
     Q_UNUSED(accessible);
@@ -60,12 +63,14 @@ LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& ma
     auto* area = new PanelArea(this);
     tabs_ = new QTabWidget(area);
     tabs_->setObjectName(QStringLiteral("panelTabs"));
-    record_ = new RecordView(lesson, review, tabs_);
+    record_ = new RecordView(lesson, review, rule, tabs_);
     tabs_->addTab(record_, RecordView::kCaption);
     comparison_ = new ComparisonView(lesson.LastKey(), tabs_);
     tabs_->addTab(comparison_, ComparisonView::kCaption);
     procedure_ = new ProcedureView(lesson.Procedure(), tabs_);
     tabs_->addTab(procedure_, ProcedureView::kCaption);
+    size_ = new SizeView(lesson.Record(), lesson.PredictionMode(), tabs_);
+    tabs_->addTab(size_, SizeView::kCaption);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -79,6 +84,12 @@ LearningPanel::LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& ma
     const auto fit = [this] { QTimer::singleShot(0, this, [this] { FitMainWindow(); }); };
     connect(this, &QDockWidget::visibilityChanged, this, fit);
     connect(this, &QDockWidget::topLevelChanged, this, fit);
+    // Closed, the panel stops measuring sizes.
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible && isHidden()) {
+            size_->Stop();
+        }
+    });
     connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
         if (floating) {
             QTimer::singleShot(0, this, [this] { PlaceBesideMainWindow(); });
@@ -100,6 +111,7 @@ void LearningPanel::PlaceBesideMainWindow() {
 void LearningPanel::Show(Tool tool) {
     QWidget* view = tool == Tool::Record       ? static_cast<QWidget*>(record_)
                     : tool == Tool::Comparison ? static_cast<QWidget*>(comparison_)
+                    : tool == Tool::Size       ? static_cast<QWidget*>(size_)
                                                : procedure_;
     tabs_->setCurrentWidget(view);
     show();

@@ -15,18 +15,21 @@ namespace quorvane {
 
 class ComparisonView;
 class Lesson;
+class OneRule;
 class ProcedureView;
 class RecordView;
+class SizeView;
 class StepReview;
 
 class LearningPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    enum class Tool { Record, Comparison, Procedure };
+    enum class Tool { Record, Comparison, Procedure, Size };
 
     // Builds every tool's view; docks itself in mainWindow, hidden.
-    LearningPanel(Lesson& lesson, StepReview& review, QMainWindow& mainWindow);
+    // Each tool changes what it holds only while `rule` lets it.
+    LearningPanel(Lesson& lesson, StepReview& review, OneRule& rule, QMainWindow& mainWindow);
 
     // Opens the panel where it was (docked, unless the learner detached it) at the tool's tab,
     // with the keyboard in that tab.
@@ -34,6 +37,7 @@ public:
 
     [[nodiscard]] RecordView& Record() const { return *record_; }
     [[nodiscard]] ProcedureView& Procedure() const { return *procedure_; }
+    [[nodiscard]] SizeView& Size() const { return *size_; }
 
     // Widens the main window for the panel beside the table, or gives back its designed size;
     // called when the panel moves and when the zoom changes.
@@ -50,6 +54,7 @@ private:
     RecordView* record_;
     ComparisonView* comparison_;
     ProcedureView* procedure_;
+    SizeView* size_;
 };
 
 }  // namespace quorvane

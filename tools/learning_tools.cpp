@@ -14,13 +14,17 @@
 
 #include "comparison_view.h"
 #include "design.h"
+#include "dialog_placement.h"
 #include "learning_panel.h"
+#include "one_rule.h"
 #include "own_table_window.h"
 #include "prediction_dialog.h"
 #include "prediction_texts.h"
 #include "procedure_view.h"
+#include "prompt.h"
 #include "record_view.h"
 #include "search_display.h"
+#include "size_view.h"
 
 namespace quorvane {
 namespace {
@@ -64,11 +68,11 @@ private:
 }  // namespace
 
 LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
-                             const TableOnScreen& table, std::function<bool()> idle)
+                             const TableOnScreen& table, OneRule& rule)
     : mainWindow_(mainWindow),
       display_(display),
       table_(table),
-      idle_(std::move(idle)),
+      rule_(rule),
       cueColumn_(lesson_.Cues(), table),
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
@@ -77,11 +81,13 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
       sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))),
       sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))),
-      sub3_7(menu_->addAction(OwnTableWindow::kCaption + QStringLiteral("(&T)"))) {
+      sub3_7(menu_->addAction(SizeView::kCaption + QStringLiteral("(&D)"))),
+      sub3_8(menu_->addAction(OwnTableWindow::kCaption + QStringLiteral("(&T)"))) {
     menu_->setObjectName(QStringLiteral("menu3"));
-    // The views first, then the ways a search runs: 記録, 比較, 手順 | 予想モード, 自動で進める,
-    // 色以外でも示す.
+    // The views first, then the ways a search runs: 記録, 比較, 手順, データの大きさ | 予想モード,
+    // 自動で進める, 色以外でも示す.
     menu_->insertAction(sub3_3, sub3_5);
+    menu_->insertAction(sub3_3, sub3_7);
     menu_->insertSeparator(sub3_3);
     menu_->insertAction(sub3_4, sub3_6);
 
@@ -90,12 +96,13 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
     for (const auto& [item, name, key, tool] :
          {std::tuple{sub3_1, "sub3_1", Qt::Key_R, LearningPanel::Tool::Record},
           std::tuple{sub3_2, "sub3_2", Qt::Key_G, LearningPanel::Tool::Comparison},
-          std::tuple{sub3_5, "sub3_5", Qt::Key_J, LearningPanel::Tool::Procedure}}) {
+          std::tuple{sub3_5, "sub3_5", Qt::Key_J, LearningPanel::Tool::Procedure},
+          std::tuple{sub3_7, "sub3_7", Qt::Key_D, LearningPanel::Tool::Size}}) {
         item->setObjectName(QLatin1String(name));
         item->setShortcut(QKeySequence(Qt::CTRL | key));
         item->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(item, &QAction::triggered, menu_, [this, tool = tool] {
-            if (idle_()) {
+            if (rule_.Idle()) {
                 Panel().Show(tool);
             }
         });
@@ -107,12 +114,12 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
         item->setCheckable(true);
     }
     // Its own window, after the modes. Ctrl+T is the main window's 探索法とは.
-    menu_->insertSeparator(sub3_7);
-    sub3_7->setObjectName(QStringLiteral("sub3_7"));
-    sub3_7->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-    sub3_7->setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(sub3_7, &QAction::triggered, menu_, [this] {
-        if (idle_()) {
+    menu_->insertSeparator(sub3_8);
+    sub3_8->setObjectName(QStringLiteral("sub3_8"));
+    sub3_8->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    sub3_8->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(sub3_8, &QAction::triggered, menu_, [this] {
+        if (rule_.Idle()) {
             ShowOwnTable();
         }
     });
@@ -153,11 +160,29 @@ LearningPanel& LearningTools::Panel() {
     if (panel_ == nullptr) {
         review_ = std::make_unique<StepReview>(lesson_, display_);
         review_->SetOwnTable(ownTable_.get());
-        panel_ = new LearningPanel(lesson_, *review_, mainWindow_);
+        panel_ = new LearningPanel(lesson_, *review_, rule_, mainWindow_);
+        // One step, one picture: the words beside the table and 手順 follow the step reviewed.
+        QObject::connect(review_.get(), &StepReview::Changed, menu_, [this] {
+            const std::optional<StepHistory::Beside> beside = review_->Beside();
+            cueColumn_.Review(beside ? std::optional(beside->cues) : std::nullopt);
+            const ProcedureState* state =
+                beside ? lesson_.Procedure().StateAfter(beside->search, beside->state) : nullptr;
+            if (state != nullptr) {
+                panel_->Procedure().ShowState(*state);
+            } else {
+                panel_->Procedure().ShowLatest();
+            }
+        });
         // Closed, the panel takes the review with it: the table shows the latest search again.
+        // Docked or detached, it is hidden for a moment as it moves: only a panel still hidden
+        // once the move is over was closed.
         QObject::connect(panel_, &QDockWidget::visibilityChanged, menu_, [this](bool visible) {
-            if (!visible && panel_ != nullptr && panel_->isHidden()) {
-                review_->End();
+            if (!visible) {
+                QTimer::singleShot(0, menu_, [this] {
+                    if (panel_ != nullptr && panel_->isHidden()) {
+                        review_->End();
+                    }
+                });
             }
         });
     }
@@ -172,7 +197,10 @@ void LearningTools::Search(SearchMethod method, std::string_view key) {
         return;  // the other window's search is being walked
     }
     lesson_.Start(method, key);
-    Walk(display_);
+    Walk(display_, [this](bool answering) {
+        return PromptPlace{mainWindow_, table_.TableArea(), table_.TableRect(),
+                           [this, answering] { return KeepInView(answering); }};
+    });
 }
 
 void LearningTools::SearchOwnTable(SearchMethod method, std::string_view key,
@@ -184,7 +212,7 @@ void LearningTools::SearchOwnTable(SearchMethod method, std::string_view key,
         review_->End();
     }
     lesson_.Start(method, key, table);
-    Walk(display);
+    Walk(display, [this](bool /*answering*/) { return ownTable_->Place(); });
 }
 
 void LearningTools::ShowOwnTable() {
@@ -192,7 +220,7 @@ void LearningTools::ShowOwnTable() {
         ownTable_ = std::make_unique<OwnTableWindow>(
             [this](SearchMethod method, std::string_view key, const SearchTable& table,
                    SearchDisplay& display) { SearchOwnTable(method, key, table, display); },
-            [this] { return idle_() && !lesson_.Running(); },
+            [this] { return rule_.Idle() && !lesson_.Running(); },
             [this] {
                 if (review_ != nullptr) {
                     review_->End();
@@ -211,20 +239,19 @@ void LearningTools::ShowOwnTable() {
     ownTable_->activateWindow();
 }
 
-void LearningTools::Walk(SearchDisplay& display) {
+void LearningTools::Walk(SearchDisplay& display,
+                         const std::function<PromptPlace(bool answering)>& place) {
     while (const std::optional<Pause> pause = lesson_.Advance(display)) {
         if (pause->kind == Pause::Kind::Question) {
             lesson_.Answer(Ask(pause->text, pause->first));
         } else {
-            prompting_ = pause->step;
-            display.Prompt(pause->text);
-            prompting_.reset();
+            ShowPrompt(FromUtf8(pause->text), place(pause->kind == Pause::Kind::Feedback),
+                       [this, step = pause->step](QMessageBox& box) { Pace(box, step); });
         }
     }
 }
 
-void LearningTools::PacePrompt(QMessageBox& box) const {
-    const std::optional<StepTag>& step = prompting_;
+void LearningTools::Pace(QMessageBox& box, std::optional<StepTag> step) const {
     // A result, a question of the prediction mode and its feedback always wait.
     if (sub3_6->isChecked() && step && step->probe != StepTag::kResultStep) {
         new Countdown(box, review_ != nullptr ? review_->Interval()
@@ -232,12 +259,24 @@ void LearningTools::PacePrompt(QMessageBox& box) const {
     }
 }
 
-QList<QRect> LearningTools::KeepInView() const {
-    if (panel_ == nullptr || !panel_->isVisible()) {
-        return {};
+QList<QRect> LearningTools::KeepInView(bool answering) const {
+    // What the step is about: the words beside the table in use, and, in the panel, the
+    // record's newest line and 手順's marked line; for a prediction, the key and the count too.
+    QList<QRect> parts = cueColumn_.WordsOnScreen();
+    if (answering) {
+        for (const QRect& part : table_.KeyAndCounter()) {
+            parts.append(QRect(table_.TableArea().mapToGlobal(part.topLeft()), part.size()));
+        }
     }
-    const QRect line = panel_->Record().NewestLineOnScreen();
-    return line.isEmpty() ? QList<QRect>{} : QList<QRect>{line};
+    if (panel_ != nullptr && panel_->isVisible()) {
+        for (const QRect& line :
+             {panel_->Record().NewestLineOnScreen(), panel_->Procedure().MarkedLineOnScreen()}) {
+            if (!line.isEmpty()) {
+                parts.append(line);
+            }
+        }
+    }
+    return parts;
 }
 
 void LearningTools::FitMainWindow() {
@@ -254,18 +293,23 @@ void LearningTools::FitMainWindow() {
 }
 
 void LearningTools::SetPredictionMode(bool on) {
-    if (!idle_()) {
+    if (!rule_.Idle()) {
         // Refused: the item keeps the state the running search started with.
         const QSignalBlocker blocker(sub3_3);
         sub3_3->setChecked(!on);
         return;
     }
     lesson_.SetPredictionMode(on);
+    if (panel_ != nullptr) {
+        panel_->Size().SetPredictionMode(on);
+    }
 }
 
 std::optional<int> LearningTools::Ask(std::string_view question, int first) {
     PredictionDialog dialog(FromUtf8(question), first);
-    table_.KeepClearOfTable(dialog);  // like the prompts: the learner may click the table meanwhile
+    // Like the prompts: the learner may click the table meanwhile.
+    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(),
+                [this] { return KeepInView(true); });
     question_ = &dialog;
     return dialog.Wait();
 }

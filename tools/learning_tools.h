@@ -18,8 +18,10 @@
 
 #include "cue_column.h"
 #include "lesson.h"
+#include "prompt.h"
 #include "search_observer.h"
 #include "step_review.h"
+#include "table_on_screen.h"
 
 class QAction;
 class QMainWindow;
@@ -31,36 +33,18 @@ class QWidget;
 namespace quorvane {
 
 class LearningPanel;
+class OneRule;
 class OwnTableWindow;
 class PredictionDialog;
 class SearchDisplay;
-
-// What a tool needs of the main window's storage table.
-class TableOnScreen {
-public:
-    virtual ~TableOnScreen() = default;
-
-    // Keeps a dialog of the main window clear of the table each time it is shown.
-    virtual void KeepClearOfTable(QWidget& dialog) const = 0;
-    // The widget the table's cells are laid out in.
-    [[nodiscard]] virtual QWidget& TableArea() const = 0;
-    // The free space right of a row's letter cell, clear of every control, in TableArea's
-    // coordinates: where words beside the row may go.
-    [[nodiscard]] virtual QRect BesideRow(int address) const = 0;
-
-protected:
-    TableOnScreen() = default;
-    TableOnScreen(const TableOnScreen&) = default;
-    TableOnScreen& operator=(const TableOnScreen&) = default;
-};
 
 // Not a QObject: what it owns on the Qt side (its menu and windows) belongs to the main window.
 class LearningTools {
 public:
     // The panel docks in `mainWindow`; the prediction mode's feedback is a prompt on `display`.
-    // The menu's items act only while `idle` says so (the main window's one rule).
+    // The menu's items and every tool's changes act only while `rule` lets them.
     LearningTools(QMainWindow& mainWindow, SearchDisplay& display, const TableOnScreen& table,
-                  std::function<bool()> idle);
+                  OneRule& rule);
     ~LearningTools();
     LearningTools(const LearningTools&) = delete;
     LearningTools& operator=(const LearningTools&) = delete;
@@ -80,35 +64,35 @@ public:
     // Walks a search of a table of the learner's own on its window's display, as Search does.
     void SearchOwnTable(SearchMethod method, std::string_view key, const SearchTable& table,
                         SearchDisplay& display);
-    // Called with each prompt of the main window before it waits: while 自動で進める is on, a
-    // step prompt of a search closes itself after the review's interval, counting down on OK.
-    void PacePrompt(QMessageBox& box) const;
     // What a prompt must leave in view besides the table, in desktop coordinates: the newest
     // line of the record while the panel shows it.
-    [[nodiscard]] QList<QRect> KeepInView() const;
+    [[nodiscard]] QList<QRect> KeepInView(bool answering = false) const;
 
 private:
     // Makes the panel on first use, so that start-up does not wait for it.
     LearningPanel& Panel();
     void SetPredictionMode(bool on);
-    // Walks the lesson's search on `display` to its end.
-    void Walk(SearchDisplay& display);
+    // Walks the lesson's search on `display` to its end, each prompt where `place` says (for a
+    // prediction's feedback, `answering`).
+    void Walk(SearchDisplay& display, const std::function<PromptPlace(bool answering)>& place);
     // 自分の表で探索, made on first use.
     void ShowOwnTable();
 
     // The 予想 window: the address chosen, or nothing for わからない.
     std::optional<int> Ask(std::string_view question, int first);
+    // Called with each prompt of a search before it waits: while 自動で進める is on, a prompt
+    // that shows a step of the search (`step`; not a result, a question or its feedback) closes
+    // itself after the review's interval, counting down on OK.
+    void Pace(QMessageBox& box, std::optional<StepTag> step) const;
 
     QMainWindow& mainWindow_;
     SearchDisplay& display_;
     const TableOnScreen& table_;
-    std::function<bool()> idle_;
+    OneRule& rule_;
 
     // Everything the tools know of the searches; the prediction mode is its switch.
     Lesson lesson_;
     CueColumn cueColumn_;
-    // The step whose prompt waits now, while a search's prompt does.
-    std::optional<StepTag> prompting_;
     // Made when the record first opens: only there can a step be chosen or its speed set.
     std::unique_ptr<StepReview> review_;
 
@@ -119,7 +103,8 @@ private:
     QAction* sub3_4;  // "色以外でも示す(&C)", checkable, off at every start
     QAction* sub3_5;  // "手順(&J)"
     QAction* sub3_6;  // "自動で進める(&A)", checkable, off at every start
-    QAction* sub3_7;  // "自分の表で探索(&T)"
+    QAction* sub3_7;  // "データの大きさ(&D)"
+    QAction* sub3_8;  // "自分の表で探索(&T)"
 
     // Made on first use; the main window owns it.
     QPointer<LearningPanel> panel_;

@@ -429,15 +429,12 @@ std::string OwnTableWindow::GetSearchKey() const {
     return txtKey->text().toStdString();
 }
 
+PromptPlace OwnTableWindow::Place() {
+    return {*this, *tblTable, tblTable->rect(), {}};
+}
+
 void OwnTableWindow::Prompt(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
-                    AnswerableDialogParent(*this), AnswerableDialogFlags());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    KeepClearOf(box, *tblTable, tblTable->rect());
-    box.exec();
+    ShowPrompt(FromUtf8(text), Place());
 }
 
 }  // namespace quorvane

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "prompt.h"
 #include "search_display.h"
 #include "search_observer.h"
 #include "search_table.h"
@@ -77,6 +78,8 @@ public:
     // Sizes the window for its contents at the zoom, no larger than the screen, and keeps it
     // wholly on the screen; where the contents need more, they scroll.
     void FitToScreen();
+    // Where this window's prompts go: beside its table.
+    [[nodiscard]] PromptPlace Place();
 
     // SearchDisplay
     void SetAddressColor(int address, CellColor color) override;

@@ -77,6 +77,10 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
 
     why_->setObjectName(QStringLiteral("why"));
     why_->setTextFormat(Qt::PlainText);
+    // The reason wraps to the window's width, which the question, the box and the buttons set:
+    // whatever was typed, the window stays where it is and as wide as it was.
+    why_->setWordWrap(true);
+    why_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     why_->hide();
     connect(address_, &AddressBox::ShownChanged, this, [this] {
         why_->setText(address_->Why());
@@ -86,6 +90,10 @@ PredictionDialog::PredictionDialog(const QString& question, int first)
 
     hint_->setObjectName(QStringLiteral("hint"));
     hint_->setTextFormat(Qt::PlainText);
+    // A long question (the hash search's, with the key's code and the rule) wraps to the
+    // hint's width rather than widen the window past the screen and over the table.
+    question_->setWordWrap(true);
+    question_->setMaximumWidth(hint_->sizeHint().width());
 
     decide_->setObjectName(QStringLiteral("decide"));
     decide_->setDefault(true);

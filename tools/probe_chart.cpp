@@ -8,12 +8,11 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "chart_style.h"
 #include "design.h"
 #include "probe_count_model.h"
 #include "storage_table.h"
@@ -21,27 +20,11 @@
 namespace quorvane {
 namespace {
 
-enum class Hatch : std::uint8_t { None, Diagonal, Horizontal };
-
-// How a method's bars look: the colours are Okabe and Ito's, told apart by most colour-blind
-// readers, and each method has a fill pattern of its own as well.
-struct MethodStyle {
-    QColor color;
-    Hatch hatch;
-    const char* hatchName;  // for the chart's description
-};
-
-MethodStyle StyleOf(SearchMethod method) {
-    switch (method) {
-        case SearchMethod::Binary:
-            return {QColor(230, 159, 0), Hatch::Diagonal, "斜線"};
-        case SearchMethod::Hash:
-            return {QColor(0, 158, 115), Hatch::Horizontal, "横線"};
-        case SearchMethod::Linear:
-            break;
-    }
-    return {QColor(0, 114, 178), Hatch::None, "塗りつぶし"};
-}
+using chart::Blend;
+using chart::DrawBar;
+using chart::Snap;
+using chart::StyleOf;
+using chart::TextWidth;
 
 const QString kAxisTitle = QStringLiteral("探索回数");
 const QString kKeyAxisTitle = QStringLiteral("探索文字");
@@ -57,71 +40,6 @@ constexpr qreal kBarsShare = 0.8;
 constexpr qreal kSeparatorGroups = 0.5;
 // Bars need this many pixels to show their pattern.
 constexpr qreal kMinimumBarWidth = 5;
-// Hatch lines: their width and distance, in pixels.
-constexpr qreal kHatchWidth = 1.5;
-constexpr qreal kHatchSpacing = 4.5;
-
-// Rounds a rectangle's edges to whole device pixels, so that fills have no blurred edge.
-QRectF Snap(const QRectF& rect, qreal ratio) {
-    const auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
-    return QRectF(QPointF(snap(rect.left()), snap(rect.top())),
-                  QPointF(snap(rect.right()), snap(rect.bottom())));
-}
-
-// The colour a share of the way from one colour to another.
-QColor Blend(const QColor& from, const QColor& to, qreal share) {
-    return QColor::fromRgbF(
-        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
-// A bar or a legend swatch: an outline in the text colour, the method's colour inside, and its
-// pattern cut out in the background colour.
-void DrawBar(QPainter& painter, const QRectF& rect, SearchMethod method, const QPalette& palette,
-             qreal ratio) {
-    const QRectF outer = Snap(rect, ratio);
-    if (outer.height() <= 0 || outer.width() <= 0) {
-        return;
-    }
-    const MethodStyle style = StyleOf(method);
-    painter.fillRect(outer, palette.color(QPalette::Text));
-    const QRectF inner = Snap(outer.adjusted(1, 1, -1, -1), ratio);
-    if (inner.height() <= 0 || inner.width() <= 0) {
-        return;
-    }
-    painter.fillRect(inner, style.color);
-    if (style.hatch == Hatch::None) {
-        return;
-    }
-    painter.save();
-    painter.setClipRect(inner);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette.color(QPalette::Base), kHatchWidth, Qt::SolidLine, Qt::FlatCap));
-    // Lines start from the bar's foot, so that bars of one method show the same stripes.
-    if (style.hatch == Hatch::Diagonal) {
-        const qreal rise = inner.height();
-        const int lines = static_cast<int>(std::ceil((inner.width() + rise) / kHatchSpacing));
-        for (int i = 0; i < lines; ++i) {
-            const qreal x = inner.left() - rise + i * kHatchSpacing;
-            painter.drawLine(QPointF(x, inner.bottom()), QPointF(x + rise, inner.top()));
-        }
-    } else {
-        const int lines = static_cast<int>(std::ceil(inner.height() / kHatchSpacing - 0.5));
-        for (int i = 0; i < lines; ++i) {
-            const qreal y = inner.bottom() - kHatchSpacing / 2 - i * kHatchSpacing;
-            painter.drawLine(QPointF(inner.left(), y), QPointF(inner.right(), y));
-        }
-    }
-    painter.restore();
-}
-
-// The room a line of text needs as drawText lays it out: its advance, widened where a glyph
-// overhangs it.
-qreal TextWidth(const QFontMetricsF& metrics, const QString& text) {
-    return std::ceil(std::max(metrics.horizontalAdvance(text),
-                              metrics.boundingRect(QRectF(), Qt::AlignLeft, text).width()));
-}
 
 // The room a key's label needs: plain, and bold when it is marked.
 qreal KeyWidth(const QFont& font, const QString& key) {
@@ -376,26 +294,16 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) c
 }
 
 void ProbeChart::paintEvent(QPaintEvent* /*event*/) {
-    QStylePainter painter(this);
-    Paint(painter, size(), palette());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Base);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-    }
+    chart::PaintOnScreen(*this, [this](QPainter& painter, QSizeF size, const QPalette& colors) {
+        Paint(painter, size, colors);
+    });
 }
 
 QImage ProbeChart::Image(qreal devicePixelRatio) const {
-    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    QPalette paper = palette();
-    paper.setColor(QPalette::Text, design::kBlack);
-    paper.setColor(QPalette::Base, design::kWhite);
-    Paint(painter, size(), paper);
-    return image;
+    return chart::PaperImage(*this, devicePixelRatio,
+                             [this](QPainter& painter, QSizeF size, const QPalette& colors) {
+                                 Paint(painter, size, colors);
+                             });
 }
 
 bool ProbeChart::event(QEvent* event) {

@@ -1,6 +1,7 @@
 #include "procedure_view.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "copy_action.h"
 #include "design.h"
@@ -24,6 +26,9 @@ namespace {
 
 const QString kVariables = QStringLiteral("変数");
 const QString kValue = QStringLiteral("値");
+const QString kCurrentLine = QStringLiteral("現在の行");
+const QString kRunLine = QStringLiteral("前の停止から実行した行");
+constexpr int kRunShadeAlpha = 70;
 
 // "hidari = 1, migi = 26, aida = 13, Moji[aida] = "M""
 QString Listed(const ProcedureState& state) {
@@ -44,6 +49,10 @@ ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
     lblMethod = new QLabel(this);
     lblMethod->setObjectName(QStringLiteral("lblMethod"));
 
+    lblIndex = new QLabel(FromUtf8(kIndexIsAddress), this);
+    lblIndex->setObjectName(QStringLiteral("lblIndex"));
+    lblIndex->setWordWrap(true);
+
     lstProcedure = new QListWidget(this);
     lstProcedure->setObjectName(QStringLiteral("lstProcedure"));
     // Lines keep their block marks lined up: a long line scrolls rather than wraps.
@@ -61,6 +70,8 @@ ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
     tblVariables->horizontalHeader()->setStretchLastSection(true);
     tblVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblVariables->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrow keys move between the cells; Tab and Shift+Tab leave the table.
+    tblVariables->setTabKeyNavigation(false);
 
     cmdCopy = design::MakeButton("cmdCopy", design::kCopyText, this);
     cmdCopy->setAccessibleDescription(
@@ -73,6 +84,7 @@ ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMethod);
+    layout->addWidget(lblIndex);
     layout->addWidget(lstProcedure, 3);
     layout->addWidget(tblVariables, 2);
     layout->addLayout(buttons);
@@ -96,7 +108,7 @@ void ProcedureView::ShowLatest() {
 void ProcedureView::ShowState(const ProcedureState& state) {
     ShowProcedure(state.method);
     const std::optional<std::size_t> line = state.Line();
-    MarkLine(line ? std::optional(static_cast<int>(*line)) : std::nullopt);
+    MarkLine(line ? std::optional(static_cast<int>(*line)) : std::nullopt, state.run);
 
     const std::vector<std::pair<std::string, std::string>> variables = state.Variables();
     tblVariables->setRowCount(static_cast<int>(variables.size()));
@@ -112,6 +124,16 @@ void ProcedureView::ShowState(const ProcedureState& state) {
         (line ? QStringLiteral("現在の行: ") + lstProcedure->item(*marked_)->text()
               : QStringLiteral("探索は終わりました")) +
         (values.isEmpty() ? QString() : QStringLiteral("。") + values));
+}
+
+QRect ProcedureView::MarkedLineOnScreen() const {
+    if (!marked_ || !lstProcedure->isVisible()) {
+        return {};
+    }
+    const QWidget& lines = *lstProcedure->viewport();
+    const QRect line =
+        lstProcedure->visualItemRect(lstProcedure->item(*marked_)).intersected(lines.rect());
+    return line.isEmpty() ? QRect() : QRect(lines.mapToGlobal(line.topLeft()), line.size());
 }
 
 QString ProcedureView::Text() const {
@@ -150,11 +172,15 @@ void ProcedureView::ShowProcedure(SearchMethod method) {
     MakeMarks();
 }
 
-void ProcedureView::MarkLine(std::optional<int> line) {
+void ProcedureView::MarkLine(std::optional<int> line, const std::vector<std::size_t>& run) {
     // Items are the comments, then the lines.
     const int comments = shown_ ? static_cast<int>(ProcedureOf(*shown_).comments.size()) : 0;
     const std::optional<int> row = line ? std::optional(comments + *line) : std::nullopt;
     marked_ = row;
+    run_.clear();
+    for (const std::size_t ran : run) {
+        run_.push_back(comments + static_cast<int>(ran));
+    }
     MakeMarks();
     if (row) {
         lstProcedure->setCurrentRow(*row);
@@ -194,14 +220,21 @@ void ProcedureView::MakeMarks() {
     lstProcedure->setIconSize(QSize(side, side));
     QFont bold = lstProcedure->font();
     bold.setBold(true);
+    // The lines run are shaded with the selection's colour, faint, so that the list's text
+    // stays readable on it in a light and a dark palette alike.
+    QColor shade = lstProcedure->palette().color(QPalette::Highlight);
+    shade.setAlpha(kRunShadeAlpha);
     for (int row = 0; row < lstProcedure->count(); ++row) {
         QListWidgetItem* item = lstProcedure->item(row);
         const bool current = row == marked_;
+        const bool ran = std::find(run_.begin(), run_.end(), row) != run_.end();
         item->setIcon(current ? marked : blank);
         // The other lines keep no font of their own, so they follow the list's.
         item->setData(Qt::FontRole, current ? QVariant(bold) : QVariant());
-        item->setData(Qt::AccessibleDescriptionRole,
-                      current ? QVariant(QStringLiteral("現在の行")) : QVariant());
+        item->setData(Qt::BackgroundRole, ran ? QVariant(QBrush(shade)) : QVariant());
+        item->setData(Qt::AccessibleDescriptionRole, current ? QVariant(kCurrentLine)
+                                                     : ran   ? QVariant(kRunLine)
+                                                             : QVariant());
     }
 }
 

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "copy_action.h"
+#include "csv.h"
 #include "design.h"
 #include "lesson.h"
+#include "one_rule.h"
 #include "record_list.h"
 #include "review_bar.h"
 #include "save_file.h"
@@ -30,8 +32,6 @@ const QString kSaveCaption = QStringLiteral("探索の記録を保存");
 const std::vector<FileKind> kKinds{{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")},
                                    {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}};
 constexpr std::size_t kCsv = 1;
-// Spreadsheet programs read a CSV file as UTF-8 only when it starts with the byte order mark.
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -92,8 +92,8 @@ QPushButton* MakeButton(const char* name, const QString& text, const QString& de
 }
 }  // namespace
 
-RecordView::RecordView(Lesson& lesson, StepReview& review, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), record_(lesson.Record()), review_(review) {
+RecordView::RecordView(Lesson& lesson, StepReview& review, OneRule& rule, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), record_(lesson.Record()), review_(review), rule_(rule) {
     setObjectName(QStringLiteral("RecordView"));
     setAccessibleName(kCaption);
 
@@ -143,6 +143,7 @@ RecordView::RecordView(Lesson& lesson, StepReview& review, QWidget* parent)
     connect(cmdCopy, &QPushButton::clicked, this, &RecordView::cmdCopy_Click);
     connect(cmdSave, &QPushButton::clicked, this, &RecordView::cmdSave_Click);
     connect(cmdClear, &QPushButton::clicked, this, &RecordView::cmdClear_Click);
+    rule_.Watch(*cmdClear);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCopy);
@@ -196,6 +197,10 @@ void RecordView::ReviewLine(int row) {
 
 void RecordView::FollowReview() {
     if (!review_.Active()) {
+        // Ended (Esc, 最新に戻る, a new search): no line stays selected as if still shown.
+        following_ = true;
+        lstRecord->selectionModel()->clearSelection();
+        following_ = false;
         return;
     }
     if (reviewBar == nullptr) {
@@ -244,18 +249,21 @@ QString RecordView::SelectedLines() const {
 }
 
 void RecordView::cmdSave_Click() {
+    // What the learner saw when choosing 保存..., whatever the record holds once the file is
+    // chosen.
+    const QByteArray text = QByteArray::fromStdString(record_.Text());
+    const QByteArray csv = QByteArray::fromStdString(std::string(csv::kUtf8Bom) + record_.Csv());
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, kSaveCaption, kCaption, kKinds, QStandardPaths::DocumentsLocation);
     if (target) {
-        SaveFile(this, kCaption, target->path,
-                 target->kind == kCsv
-                     ? QByteArray(kUtf8Bom) + QByteArray::fromStdString(record_.Csv())
-                     : QByteArray::fromStdString(record_.Text()));
+        SaveFile(this, kCaption, target->path, target->kind == kCsv ? csv : text);
     }
 }
 
 void RecordView::cmdClear_Click() {
-    lesson_.Clear();
+    if (rule_.Admit(sender())) {
+        lesson_.Clear();
+    }
 }
 
 }  // namespace quorvane

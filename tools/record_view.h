@@ -12,6 +12,7 @@ namespace quorvane {
 class RecordList;
 class ReviewBar;
 class Lesson;
+class OneRule;
 class SearchRecord;
 class StepReview;
 
@@ -25,7 +26,8 @@ public:
     // The caption: the tab's text, the menu item's and the view's accessible name.
     static inline const QString kCaption = QStringLiteral("探索の記録");
 
-    RecordView(Lesson& lesson, StepReview& review, QWidget* parent);
+    // クリア acts only while `rule` lets it.
+    RecordView(Lesson& lesson, StepReview& review, OneRule& rule, QWidget* parent);
 
     // Shows the lines the record has gained since, or starts over after a clear.
     void ShowNewLines();
@@ -56,6 +58,7 @@ private:
     Lesson& lesson_;
     const SearchRecord& record_;
     StepReview& review_;
+    OneRule& rule_;
     Lines* lines_;
     bool following_ = false;  // the view follows the record or the review: no choice of a step
 

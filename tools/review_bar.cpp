@@ -69,18 +69,25 @@ ReviewBar::ReviewBar(StepReview& review, QWidget* parent) : QWidget(parent), rev
             [this](int index) { review_.SetInterval(cboSpeed->itemData(index).toInt()); });
     connect(&review_, &StepReview::Changed, this, &ReviewBar::Update);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{cmdBack, cmdNext, cmdPlay, lblSpeed, cboSpeed}) {
-        buttons->addWidget(widget);
+    // Two rows, each no wider than the record's own buttons: a review shown never widens the
+    // panel, nor with it the main window, whatever the scale and zoom.
+    auto* steps = new QHBoxLayout;
+    steps->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : std::initializer_list<QWidget*>{cmdBack, cmdNext, cmdPlay}) {
+        steps->addWidget(widget);
     }
-    buttons->addStretch();
-    buttons->addWidget(cmdLatest);
+    steps->addStretch();
+    auto* speed = new QHBoxLayout;
+    speed->setContentsMargins(0, 0, 0, 0);
+    speed->addWidget(lblSpeed);
+    speed->addWidget(cboSpeed);
+    speed->addStretch();
+    speed->addWidget(cmdLatest);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReview);
-    layout->addLayout(buttons);
+    layout->addLayout(steps);
+    layout->addLayout(speed);
     Update();
 }
 

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "dialog_placement.h"
 
@@ -17,10 +18,22 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("「%1」を保存できませんでした。");
 const QString kNoFolder = QStringLiteral("保存先のフォルダーが見つかりません。");
+const QString kDanglingLink =
+    QStringLiteral("同じ名前のシンボリックリンクが指す先のフォルダーが見つかりません。");
+const QString kLinkLoop =
+    QStringLiteral("シンボリックリンクが循環していて、保存先が決まりません。");
+const QString kFolderInPlace = QStringLiteral("同じ名前のフォルダーがあります。");
+const QString kNotAFile =
+    QStringLiteral("同じ名前で、装置や名前付きパイプなどファイルでないものがあります。");
+const QString kNameTooLong = QStringLiteral("ファイルの名前が長すぎます。");
 const QString kReadOnlyDrive = QStringLiteral("保存先のドライブは読み取り専用です。");
 const QString kReadOnlyFile = QStringLiteral("同じ名前のファイルが読み取り専用になっています。");
 const QString kFolderClosed = QStringLiteral("このフォルダーにファイルを作れません。");
 const QString kDiskFull = QStringLiteral("ディスクの空き容量が足りません。");
+const QString kTooLarge = QStringLiteral("保存先に置けるファイルの大きさを超えました。");
+const QString kDeviceError = QStringLiteral("保存先の装置で読み書きの誤りが起きました。");
+// The last resort, with the system's reason beside it.
+const QString kNotCreated = QStringLiteral("ファイルを作れませんでした。");
 const QString kNotWritten = QStringLiteral("ファイルに書き込めませんでした。");
 
 // Qt's file dialog writes its history to the user's Qt settings file when it closes, and there
@@ -80,33 +93,85 @@ QString StartFolder(QStandardPaths::StandardLocation location) {
     return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-// With Qt's reason added where the learner's words cannot name the cause.
+// With the system's reason added where the learner's words cannot name the cause.
 QString WithReason(const QString& what, const QString& reason) {
     return reason.isEmpty() ? what : QStringLiteral("%1（%2）").arg(what, reason);
 }
 
-QString WhyNotOpened(const QFileInfo& target, const QString& reason) {
-    const QFileInfo folder(target.absolutePath());
+// The causes the system's own error names alone, whatever the place.
+std::optional<QString> NamedBy(int error) {
+    switch (error) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return kDiskFull;
+        case EROFS:
+            return kReadOnlyDrive;
+        case ENAMETOOLONG:
+            return kNameTooLong;
+        case EFBIG:
+            return kTooLarge;
+#ifdef ELOOP
+        case ELOOP:
+            return kLinkLoop;
+#endif
+        case EIO:
+            return kDeviceError;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Where the save would write: through symbolic links, as QSaveFile follows them.
+QFileInfo FinalTarget(const QFileInfo& target) {
+    QFileInfo final = target;
+    for (int depth = 0; depth < 128 && final.isSymLink(); ++depth) {
+        final.setFile(final.symLinkTarget());
+    }
+    return final;
+}
+
+// Something that is no file in the place of one: written to, a named pipe would wait for a
+// reader and a device would take the bytes; replaced, it would be gone. Refused before writing.
+std::optional<QString> NoFileInPlace(const QFileInfo& target) {
+    if (!target.exists() || target.isFile()) {
+        return std::nullopt;
+    }
+    return target.isDir() ? kFolderInPlace : kNotAFile;
+}
+
+QString WhyNotOpened(const QFileInfo& target, int error, const QString& reason) {
+    if (const std::optional<QString> named = NamedBy(error)) {
+        return *named;
+    }
+    const QFileInfo final = FinalTarget(target);
+    const QFileInfo folder(final.absolutePath());
     if (!folder.isDir()) {
-        return kNoFolder;
+        return target.isSymLink() ? kDanglingLink : kNoFolder;
     }
     if (QStorageInfo(folder.absoluteFilePath()).isReadOnly()) {
         return kReadOnlyDrive;
     }
-    if (target.exists() && !target.isWritable()) {
-        return kReadOnlyFile;
+    if (final.exists() && !final.isWritable()) {
+        return kReadOnlyFile;  // QSaveFile refuses it itself, before any call
     }
-    if (!folder.isWritable()) {
+    // Denied, the call that failed made the file beside the old one that is written first.
+    if (error == EACCES || error == EPERM || !folder.isWritable()) {
         return kFolderClosed;
     }
-    return WithReason(kFolderClosed, reason);
+    return WithReason(kNotCreated, reason);
 }
 
-QString WhyNotWritten(const QFileInfo& target, qint64 size, QFileDevice::FileError error,
+// A full disk only where the write's own error says so: a volume Qt cannot identify (in a
+// chroot, some containers) reports no free space at all.
+QString WhyNotWritten(const QFileInfo& target, int error, QFileDevice::FileError qtError,
                       const QString& reason) {
-    // Qt reports a full disk as a resource error; a file the disk cannot hold is one too.
-    if (error == QFileDevice::ResourceError ||
-        QStorageInfo(target.absolutePath()).bytesAvailable() < size) {
+    if (const std::optional<QString> named = NamedBy(error)) {
+        return *named;
+    }
+    // Qt's word for a write that met a full disk, where the system sets no errno.
+    if (qtError == QFileDevice::ResourceError) {
         return kDiskFull;
     }
     if (QStorageInfo(target.absolutePath()).isReadOnly()) {
@@ -115,7 +180,13 @@ QString WhyNotWritten(const QFileInfo& target, qint64 size, QFileDevice::FileErr
     return WithReason(kNotWritten, reason);
 }
 
+int dialogsOpen = 0;
+
 }  // namespace
+
+bool SaveDialogOpen() {
+    return dialogsOpen > 0;
+}
 
 std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption,
                                          const QString& fileName,
@@ -146,7 +217,10 @@ std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption
                      [&dialog, &kinds, &filterKind](const QString& filter) {
                          dialog.setDefaultSuffix(kinds.at(filterKind(filter)).suffix);
                      });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    ++dialogsOpen;
+    const int result = dialog.exec();
+    --dialogsOpen;
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     SaveTarget target{dialog.selectedFiles().constFirst(), filterKind(dialog.selectedNameFilter())};
@@ -161,24 +235,33 @@ std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption
 
 std::optional<QString> WriteWhole(const QString& path, const QByteArray& contents) {
     const QFileInfo target(path);
+    if (const std::optional<QString> refused = NoFileInPlace(target)) {
+        return refused;
+    }
     QSaveFile file(path);
+    // Each failure is judged by the error of the call that failed, read at once.
+    errno = 0;
     // Unbuffered, so that the write which meets a full disk fails there, before anything
     // replaces the old file, rather than in a flush whose failure could go unseen.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return WhyNotOpened(target, file.errorString());
+        return WhyNotOpened(target, errno, file.errorString());
     }
     for (qint64 written = 0; written < contents.size();) {
+        errno = 0;
         const qint64 count = file.write(contents.constData() + written, contents.size() - written);
         if (count <= 0) {
-            const QFileDevice::FileError error = file.error();
+            const int error = errno;
+            const QFileDevice::FileError qtError = file.error();
             const QString reason = file.errorString();
             file.cancelWriting();
-            return WhyNotWritten(target, contents.size(), error, reason);
+            return WhyNotWritten(target, error, qtError, reason);
         }
         written += count;
     }
+    errno = 0;
     if (!file.commit()) {
-        return WhyNotWritten(target, contents.size(), file.error(), file.errorString());
+        const int error = errno;
+        return WhyNotWritten(target, error, file.error(), file.errorString());
     }
     return std::nullopt;
 }

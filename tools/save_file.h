@@ -34,6 +34,10 @@ std::optional<SaveTarget> AskWhereToSave(QWidget* parent, const QString& caption
                                          const std::vector<FileKind>& kinds,
                                          QStandardPaths::StandardLocation folder);
 
+// Whether a tool's save dialog is open now. A native dialog (Windows', GTK's) is no modal widget
+// Qt knows of, so the one rule asks this too.
+bool SaveDialogOpen();
+
 // Writes the file whole, or leaves whatever was there before exactly as it was and no partial
 // file beside it. Why it failed, in words for the learner, or nothing.
 std::optional<QString> WriteWhole(const QString& path, const QByteArray& contents);

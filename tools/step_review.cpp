@@ -2,34 +2,13 @@
 
 #include <QStringList>
 
+#include "cell_colors.h"
 #include "design.h"
 #include "search_methods.h"
+#include "text_style.h"
 
 namespace quorvane {
 namespace {
-
-QString ColorWord(CellColor color) {
-    switch (color) {
-        case CellColor::Green:
-            return QStringLiteral("緑");
-        case CellColor::Red:
-            return QStringLiteral("赤");
-        case CellColor::White:
-            break;
-    }
-    return QStringLiteral("白");
-}
-
-// A key as a caption can show it: control characters as their code points.
-QString Printable(const std::string& key) {
-    QString shown;
-    for (const QChar c : FromUtf8(key)) {
-        shown += c.isPrint() ? QString(c)
-                             : QStringLiteral("U+%1").arg(static_cast<uint>(c.unicode()), 4, 16,
-                                                          QLatin1Char('0'));
-    }
-    return shown;
-}
 
 // 「アドレス 13 が赤、6 が白。探索回数 2」: the cells whose colour changed, by colour.
 QString Described(const TablePicture& from, const TablePicture& to) {
@@ -45,7 +24,7 @@ QString Described(const TablePicture& from, const TablePicture& to) {
         }
         if (!addresses.isEmpty()) {
             parts.append(addresses.join(QStringLiteral("・")) + QStringLiteral(" が") +
-                         ColorWord(color));
+                         FromUtf8(ColorWord(color)));
         }
     }
     QString text = parts.isEmpty() ? QStringLiteral("色の変化なし")
@@ -85,8 +64,8 @@ QString StepReview::Caption() const {
     const QString step = current_.probe == StepTag::kResultStep
                              ? QStringLiteral("結果")
                              : QStringLiteral("%1回目").arg(current_.probe);
-    return QStringLiteral("振り返り: %1「%2」 %3／%4回")
-        .arg(FromUtf8(MethodName(search->method)), Printable(search->key), step)
+    return QStringLiteral("振り返り: %1%2 %3／%4回")
+        .arg(FromUtf8(MethodName(search->method)), FromUtf8(text_style::Quoted(search->key)), step)
         .arg(search->probes);
 }
 

@@ -11,7 +11,8 @@
 namespace quorvane {
 
 // Going back over a finished search: shows one of its stored steps on the main window's table
-// (every address cell's colour and the counter, nothing else), steps back and forth, replays
+// (every address cell's colour and the counter; what stood beside it, for the tools that show
+// it, through Beside), steps back and forth, replays
 // the search one step per interval without prompts, and shows the table as the last search
 // left it again. The interval is also how long a prompt waits while 自動で進める is on.
 class StepReview : public QObject {
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] bool CanGoOn() const;
     [[nodiscard]] int Interval() const { return interval_; }
 
+    // What was shown beside the table at the step shown; empty while no review is shown.
+    [[nodiscard]] std::optional<StepHistory::Beside> Beside() const {
+        return history_.BesideAt(current_);
+    }
     // 「振り返り: ２分探索法「K」 2回目／4回」; empty while no review is shown.
     [[nodiscard]] QString Caption() const;
     // What the last change did to the table, in words, for a screen reader.

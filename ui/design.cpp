@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quorvane::design {
 
@@ -22,6 +23,9 @@ int zoomPercent = kDesignZoom;
 constexpr char kTwipsProperty[] = "quorvaneTwips";
 constexpr char kPointsProperty[] = "quorvanePoints";
 constexpr char kBoldProperty[] = "quorvaneBold";
+constexpr char kWhereProperty[] = "quorvaneWhere";
+
+using Where = std::function<QRect()>;
 
 }  // namespace
 
@@ -64,6 +68,11 @@ std::optional<TwipRect> PlacedAt(const QWidget& widget) {
     return TwipRect{r.x(), r.y(), r.width(), r.height()};
 }
 
+void PlaceBy(QWidget& widget, std::function<QRect()> where) {
+    widget.setGeometry(where());
+    widget.setProperty(kWhereProperty, QVariant::fromValue(Where(std::move(where))));
+}
+
 void SetGothic(QWidget& widget, qreal points, bool bold) {
     widget.setProperty(kPointsProperty, points);
     widget.setProperty(kBoldProperty, bold);
@@ -82,6 +91,13 @@ void Rezoom(QWidget& window) {
             widget->setGeometry(Pixels(*rect));
         }
         widget->updateGeometry();
+    }
+    // Once everything designed is in place: what PlaceBy placed is measured from it.
+    for (QWidget* widget : std::as_const(widgets)) {
+        const QVariant where = widget->property(kWhereProperty);
+        if (where.isValid()) {
+            widget->setGeometry(where.value<Where>()());
+        }
     }
 }
 

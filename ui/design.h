@@ -13,8 +13,11 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
+
+#include "messages.h"
 
 class QPushButton;
 class QWidget;
@@ -30,7 +33,8 @@ inline QString FromUtf8(std::string_view text) {
 
 namespace quorvane::design {
 
-inline const QString kApplicationTitle = QStringLiteral("Quorvane");
+// The application's title, every prompt's caption.
+inline const QString kApplicationTitle = FromUtf8(messages::kApplicationTitle);
 
 // 15 twips to a device-independent pixel (1440 to the inch at 96 dpi) at 100 %; Qt's high-DPI
 // scaling takes it from there to the screen.
@@ -69,6 +73,9 @@ inline QSize Pixels(TwipSize s) {
 void Place(QWidget& widget, TwipRect rect);
 // The rectangle a widget was placed at, if it was.
 std::optional<TwipRect> PlacedAt(const QWidget& widget);
+// Places a child widget at the rectangle `where` gives, in pixels, now and at every zoom once
+// the widgets Place placed are in their new places: for what is laid out beside them.
+void PlaceBy(QWidget& widget, std::function<QRect()> where);
 
 // The designed face, which Linux desktops do not have under that name.
 inline const QString kGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
@@ -92,8 +99,8 @@ QFont Gothic(qreal points, bool bold = false);
 // Gives a widget the Gothic face at a designed size, now and at every zoom.
 void SetGothic(QWidget& widget, qreal points, bool bold = false);
 
-// Places and sizes again, at the current zoom, the window and every widget in it that Place or
-// SetGothic set up.
+// Places and sizes again, at the current zoom, the window and every widget in it that Place,
+// PlaceBy or SetGothic set up.
 void Rezoom(QWidget& window);
 
 inline const QColor kBlue{0, 0, 255};

@@ -17,6 +17,7 @@
 
 #include "design.h"
 #include "japanese_support.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
@@ -179,7 +180,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
     ReleaseStartupMessages();
 
-    QApplication::setApplicationName(design::kApplicationTitle);
+    QApplication::setApplicationName(FromUtf8(window_texts::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     app->installEventFilter(new IconAfterFirstFrame(app.get()));

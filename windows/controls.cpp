@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "cell_label.h"
+
 namespace quorvane::controls {
 namespace {
 
@@ -74,10 +76,50 @@ QLabel* AddPicture(QWidget& window, const PictureDesign& control) {
 
 QPushButton* AddButton(QWidget& window, const ButtonDesign& control) {
     QPushButton* button =
-        design::MakeButton(control.name, QString::fromUtf8(control.text), &window);
+        AddButton(window, control.name, QString::fromUtf8(control.text), control.rect);
     button->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
-    design::Place(*button, control.rect);
     return button;
+}
+
+QLabel* AddPlainLabel(QWidget& window, const char* name, const QString& text,
+                      design::TwipRect rect) {
+    auto* label = new QLabel(text, &window);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    design::Place(*label, rect);
+    return label;
+}
+
+QPushButton* AddButton(QWidget& window, const char* name, const QString& text,
+                       design::TwipRect rect) {
+    QPushButton* button = design::MakeButton(name, text, &window);
+    design::Place(*button, rect);
+    return button;
+}
+
+QString ElementName(const char* array, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
+}
+
+CellLabel* AddCell(QWidget& window, const QString& name, const QString& text,
+                   design::TwipRect rect) {
+    auto* cell = new CellLabel(text, &window);
+    cell->setObjectName(name);
+    design::Place(*cell, rect);
+    return cell;
+}
+
+CellLabel* AddCellBelow(const CellLabel& above, const QString& name) {
+    auto* cell = new CellLabel(QString(), above.parentWidget());
+    cell->hide();
+    cell->setObjectName(name);
+    cell->setAlignment(above.alignment());
+    cell->setAccessibleDescription(above.accessibleDescription());
+    design::TwipRect rect = *design::PlacedAt(above);
+    rect.top += rect.height;
+    design::Place(*cell, rect);
+    cell->show();
+    return cell;
 }
 
 }  // namespace quorvane::controls

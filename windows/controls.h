@@ -1,13 +1,19 @@
 #pragma once
 
-// The secondary windows' controls, each made from one line of its window's design table.
+// The windows' controls, each placed at its designed rectangle: the main window's from its
+// figures, the secondary windows' from one line of their design tables.
 
 #include <QColor>
 #include <QLabel>
 
 #include "design.h"
+#include "window_texts.h"
 
 class QPushButton;
+
+namespace quorvane {
+class CellLabel;
+}  // namespace quorvane
 
 namespace quorvane::controls {
 
@@ -36,7 +42,7 @@ struct ButtonDesign {
 
 // The picture both explanation windows show.
 inline constexpr PictureDesign kHorsePicture{
-    "Picture1", {120, 120, 825, 800}, ":/horse.gif", "馬の絵"};
+    "Picture1", {120, 120, 825, 800}, ":/horse.gif", window_texts::kHorsePictureName.data()};
 
 // A left-aligned, word-wrapped label whose lines are one em apart. The rectangles were drawn
 // for a face that sets its lines that close; the faces that stand in for it on Linux add
@@ -57,5 +63,19 @@ QLabel* AddLabel(QWidget& window, const LabelDesign& control);
 QLabel* AddTransparentLabel(QWidget& window, const LabelDesign& control);
 QLabel* AddPicture(QWidget& window, const PictureDesign& control);
 QPushButton* AddButton(QWidget& window, const ButtonDesign& control);
+
+// The main window's controls.
+// A plain-text label, the window's background showing through.
+QLabel* AddPlainLabel(QWidget& window, const char* name, const QString& text,
+                      design::TwipRect rect);
+QPushButton* AddButton(QWidget& window, const char* name, const QString& text,
+                       design::TwipRect rect);
+// Control-array elements are named after their array and index: "Label1_5".
+QString ElementName(const char* array, int index);
+// A cell of the storage table, or one of its headings.
+CellLabel* AddCell(QWidget& window, const QString& name, const QString& text,
+                   design::TwipRect rect);
+// The next cell of a column: a copy of `above`, without its text, placed right below it.
+CellLabel* AddCellBelow(const CellLabel& above, const QString& name);
 
 }  // namespace quorvane::controls

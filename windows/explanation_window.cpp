@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "window_texts.h"
+
 namespace quorvane {
 namespace {
 
@@ -11,7 +13,7 @@ namespace {
 constexpr design::TwipSize kClientSize{5520, 3795};
 //                                          name        left  top   width height
 constexpr controls::ButtonDesign kCommand1{ "Command1", {3960, 3120, 1335,  495},
-                                            "OK", "この説明を閉じます"};
+                                            window_texts::kOk.data(), window_texts::kExplanationCloses.data()};
 // clang-format on
 
 }  // namespace

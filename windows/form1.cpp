@@ -6,13 +6,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <algorithm>
 
+#include "cell_colors.h"
 #include "cell_label.h"
+#include "controls.h"
 #include "design.h"
 #include "dialog_placement.h"
 #include "form2.h"
@@ -20,7 +18,9 @@
 #include "frm_about.h"
 #include "key_edit.h"
 #include "main_menu.h"
+#include "prompt.h"
 #include "view_menu.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
@@ -28,9 +28,10 @@ namespace {
 using design::TwipRect;
 using design::TwipSize;
 
-const QString kCaption =
-    design::kApplicationTitle + QStringLiteral("(線形探索・２分探索・ハッシュ表探索)");
-constexpr std::string_view kExitMessage = "プログラムを終了します";
+namespace texts = window_texts;
+
+const QString kCaption = FromUtf8(texts::kApplicationTitle) + FromUtf8(texts::kMainCaptionSuffix);
+constexpr std::string_view kExitMessage = texts::kExitMessage;
 
 // The design, in twips: left, top, width, height.
 constexpr TwipSize kClientArea{5520, 7395};
@@ -56,28 +57,11 @@ constexpr qreal kCounterPoints = 12;
 constexpr qreal kExitPoints = 12;
 
 // The column headings; also what a screen reader says of a cell after its text.
-const QString kAddressHeading = QStringLiteral("アドレス");
-const QString kLetterHeading = QStringLiteral("格納文字");
-const QString kCounterDescription = QStringLiteral("探索回数");
+const QString kAddressHeading = FromUtf8(texts::kAddressHeading);
+const QString kLetterHeading = FromUtf8(texts::kLetterHeading);
+const QString kCounterDescription = FromUtf8(texts::kCounterDescription);
 // What the buttons tell assistive technology while a search runs or a prompt waits.
-const QString kWaitingDescription = QStringLiteral("メッセージへの応答を待っている間は働きません");
-
-QString ColorName(CellColor color) {
-    switch (color) {
-        case CellColor::Green:
-            return QStringLiteral("（緑）");
-        case CellColor::Red:
-            return QStringLiteral("（赤）");
-        case CellColor::White:
-            break;
-    }
-    return {};
-}
-
-QColor ToQColor(CellColor color) {
-    const Rgb rgb = RgbOf(color);
-    return {rgb.red, rgb.green, rgb.blue};
-}
+const QString kWaitingDescription = FromUtf8(texts::kWaitingDescription);
 
 // The client area: it asks for its designed size, so the window fits it below the menu bar.
 class ClientArea : public QWidget {
@@ -85,32 +69,6 @@ public:
     using QWidget::QWidget;
     [[nodiscard]] QSize sizeHint() const override { return design::Pixels(kClientArea); }
 };
-
-QLabel* MakeLabel(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    design::Place(*label, rect);
-    return label;
-}
-
-// Control-array elements are named after their array and index: "Label1_5".
-QString CellName(const char* array, int address) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(address);
-}
-
-CellLabel* MakeCell(const QString& name, const QString& text, TwipRect rect, QWidget* parent) {
-    auto* cell = new CellLabel(text, parent);
-    cell->setObjectName(name);
-    design::Place(*cell, rect);
-    return cell;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text, TwipRect rect, QWidget* parent) {
-    QPushButton* button = design::MakeButton(name, text, parent);
-    design::Place(*button, rect);
-    return button;
-}
 
 // Opens a secondary window, or brings it to the front if it is open already.
 template <typename Window>
@@ -177,7 +135,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(menu->sub1_2, &QAction::triggered, this, &Form1::sub1_2_Click);
     connect(menu->sub2_1, &QAction::triggered, this, &Form1::sub2_1_Click);
     menu->addMenu(tools_.Menu());
-    viewMenu_ = new ViewMenu([this](int percent) { SetZoom(percent); }, this);
+    viewMenu_ = new ViewMenu(*this, [this] { tools_.FitMainWindow(); });
     menu->addMenu(viewMenu_);
 
     auto* client = new ClientArea(this);
@@ -189,16 +147,19 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Label5 = MakeCell(QStringLiteral("Label5"), kAddressHeading, kLabel5, client);
+    using controls::AddButton;
+    using controls::AddCell;
+    using controls::AddPlainLabel;
+    using controls::ElementName;
+    Label5 = AddCell(*client, QStringLiteral("Label5"), kAddressHeading, kLabel5);
     design::SetGothic(*Label5, kHeadingPoints);
-    Label6 = MakeCell(QStringLiteral("Label6"), kLetterHeading, kLabel6, client);
+    Label6 = AddCell(*client, QStringLiteral("Label6"), kLetterHeading, kLabel6);
     design::SetGothic(*Label6, kHeadingPoints);
-    Label7 =
-        MakeCell(QStringLiteral("Label7"), QStringLiteral("ここに入力して下さい"), kLabel7, client);
+    Label7 = AddCell(*client, QStringLiteral("Label7"), FromUtf8(texts::kKeyHeading), kLabel7);
 
-    Label1[0] = MakeCell(CellName("Label1", kFirstAddress), QString(), kLabel1, client);
+    Label1[0] = AddCell(*client, ElementName("Label1", kFirstAddress), QString(), kLabel1);
     Label1[0]->setAccessibleDescription(kAddressHeading);
-    Label2[0] = MakeCell(CellName("Label2", kFirstAddress), QString(), kLabel2, client);
+    Label2[0] = AddCell(*client, ElementName("Label2", kFirstAddress), QString(), kLabel2);
     Label2[0]->setAccessibleDescription(kLetterHeading);
 
     Text1 = new KeyEdit(client);
@@ -208,25 +169,25 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     Text1->SetWindowShortcuts(menu->Shortcuts());
     Label7->setBuddy(Text1);  // the box is named after its heading
 
-    Label3 = MakeLabel("Label3", QString(), kLabel3, client);
+    Label3 = AddPlainLabel(*client, "Label3", QString(), kLabel3);
     design::SetGothic(*Label3, kCounterPoints);
     Label3->setAccessibleDescription(kCounterDescription);
-    Label4 = MakeLabel("Label4", QStringLiteral("回"), kLabel4, client);
+    Label4 = AddPlainLabel(*client, "Label4", FromUtf8(texts::kCounterUnit), kLabel4);
     design::SetGothic(*Label4, kCounterPoints);
 
     Command1 =
-        MakeButton("Command1", FromUtf8(MethodName(SearchMethod::Linear)), kCommand1, client);
+        AddButton(*client, "Command1", FromUtf8(MethodName(SearchMethod::Linear)), kCommand1);
     Command2 =
-        MakeButton("Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2, client);
-    Command3 = MakeButton("Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3, client);
-    Command4 = MakeButton("Command4", QStringLiteral("終了"), kCommand4, client);
+        AddButton(*client, "Command2", FromUtf8(MethodName(SearchMethod::Binary)), kCommand2);
+    Command3 = AddButton(*client, "Command3", FromUtf8(MethodName(SearchMethod::Hash)), kCommand3);
+    Command4 = AddButton(*client, "Command4", FromUtf8(texts::kExitButton), kCommand4);
     design::SetGothic(*Command4, kExitPoints);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
-        connect(button, &QAbstractButton::pressed, this, [this, button] { NotePress(button); });
+        rule_.Watch(*button);
     }
 
     // Only the box and the buttons take focus, in this order, starting in the box.
@@ -244,7 +205,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
         }
     }
     resize(sizeHint());
-    FitZoomToScreen();
+    viewMenu_->FitZoomToScreen();
 }
 
 void Form1::Form_Load() {
@@ -264,17 +225,9 @@ void Form1::FillStorageTable() {
             const bool isAddress = cells == &Label1;
             CellLabel*& cell = (*cells)[address - kFirstAddress];
             if (address > kFirstAddress) {
-                // A copy of the cell above, placed right below it.
-                const CellLabel& above = *(*cells)[address - kFirstAddress - 1];
-                cell = new CellLabel(QString(), above.parentWidget());
-                cell->hide();
-                cell->setObjectName(CellName(isAddress ? "Label1" : "Label2", address));
-                cell->setAlignment(above.alignment());
-                cell->setAccessibleDescription(above.accessibleDescription());
-                design::TwipRect rect = *design::PlacedAt(above);
-                rect.top += rect.height;
-                design::Place(*cell, rect);
-                cell->show();
+                cell = controls::AddCellBelow(
+                    *(*cells)[address - kFirstAddress - 1],
+                    controls::ElementName(isAddress ? "Label1" : "Label2", address));
             }
             cell->setText(FromUtf8(isAddress ? AddressText(address) : InitialLetter(address)));
         }
@@ -291,7 +244,10 @@ CellLabel& Form1::LetterCell(int address) const {
 void Form1::SetAddressColor(int address, CellColor color) {
     CellLabel& cell = AddressCell(address);
     cell.SetBackColor(ToQColor(color));
-    cell.setAccessibleDescription(kAddressHeading + ColorName(color));
+    // 「アドレス（赤）」: white, the table's own colour, goes unsaid.
+    cell.setAccessibleDescription(
+        color == CellColor::White ? kAddressHeading
+                                  : kAddressHeading + u'（' + FromUtf8(ColorWord(color)) + u'）');
 }
 
 std::string Form1::GetLetter(int address) const {
@@ -311,91 +267,28 @@ std::string Form1::GetSearchKey() const {
 }
 
 void Form1::Prompt(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, design::kApplicationTitle, FromUtf8(text), QMessageBox::Ok,
-                    AnswerableDialogParent(*this), AnswerableDialogFlags());
-    box.setTextFormat(Qt::PlainText);
-    // The style gives every new OK button an icon of its own, whose pixmap Qt's pixmap cache
-    // keeps long after the box has gone: a prompt would leave a kilobyte or two behind. Every
-    // prompt shows the first one's icon instead, cached once.
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
-    if (okIcon_.isNull()) {
-        okIcon_ = ok->icon();
-    } else {
-        ok->setIcon(okIcon_);
-    }
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);  // Esc and the close box count as OK
-    box.setWindowModality(Qt::ApplicationModal);
-    KeepClearOfTable(box);
-    KeepInView(box);
-    tools_.PacePrompt(box);
-    box.exec();
-}
-
-void Form1::KeepClearOfTable(QWidget& dialog) const {
-    // Both columns, headings included.
-    const QRect table = Label5->geometry()
-                            .united(Label6->geometry())
-                            .united(Label1.back()->geometry())
-                            .united(Label2.back()->geometry());
-    KeepClearOf(dialog, *Label5->parentWidget(), table, [this] { return tools_.KeepInView(); });
-}
-
-void Form1::SetZoom(int percent) {
-    if (percent == design::ZoomPercent()) {
-        return;
-    }
-    design::SetZoomPercent(percent);
-    design::Rezoom(*this);
-    tools_.FitMainWindow();
-    viewMenu_->ShowZoom();
-}
-
-void Form1::FitZoomToScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QSize room = screen->availableGeometry().size();
-    // What the window manager adds: a title bar, as the style draws one, and a thin frame.
-    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
-                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const auto fits = [&] {
-        const QSize size = sizeHint();
-        return size.width() + frame <= room.width() && size.height() + frame <= room.height();
-    };
-    for (auto step = std::ranges::find(design::kZoomSteps, design::kDesignZoom);
-         !fits() && step != design::kZoomSteps.begin();) {
-        SetZoom(*--step);
-    }
+    ShowPrompt(FromUtf8(text),
+               {*this, TableArea(), TableRect(), [this] { return tools_.KeepInView(); }});
 }
 
 bool Form1::Idle() const {
-    return !busy_ && !ending_ && QApplication::activeModalWidget() == nullptr;
-}
-
-void Form1::NotePress(QAbstractButton* button) {
-    if (Idle()) {
-        refusedPresses_.remove(button);  // a press let through; none of its own is pending
-    } else {
-        ++refusedPresses_[button];
-    }
+    return rule_.Idle();
 }
 
 bool Form1::Admit() {
-    // Null when the slot is called directly rather than by a button's click.
-    const QObject* button = sender();
-    if (const auto refused = refusedPresses_.find(button); refused != refusedPresses_.end()) {
-        if (--*refused == 0) {
-            refusedPresses_.erase(refused);
-        }
-        return false;
-    }
-    return Idle();
+    return rule_.Admit(sender());  // null when the slot is called directly
 }
 
 QWidget& Form1::TableArea() const {
     return *Label5->parentWidget();
+}
+
+QRect Form1::TableRect() const {
+    // Both columns, headings included.
+    return Label5->geometry()
+        .united(Label6->geometry())
+        .united(Label1.back()->geometry())
+        .united(Label2.back()->geometry());
 }
 
 QRect Form1::BesideRow(int address) const {
@@ -404,6 +297,10 @@ QRect Form1::BesideRow(int address) const {
     const int gap = design::Pixels(kBesideRowGapTwips);
     const int left = letter.right() + 1 + gap;
     return {left, letter.top(), Text1->geometry().left() - gap - left, letter.height()};
+}
+
+QList<QRect> Form1::KeyAndCounter() const {
+    return {Text1->geometry(), Label3->geometry().united(Label4->geometry())};
 }
 
 void Form1::RunSearch(SearchMethod method) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QHash>
-#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 
 #include "learning_tools.h"
+#include "one_rule.h"
 #include "search_display.h"
 #include "search_methods.h"
 #include "storage_table.h"
@@ -62,27 +61,20 @@ private:
     // search, the exit, a menu item or an edit of the key starts only while no search runs
     // and no prompt or question waits. A refused request is dropped, never kept for later.
     [[nodiscard]] bool Idle() const;
-    // Idle(), for a slot a button's click calls: a press refused stays refused when its click
-    // comes later (an accessible press clicks a moment after it is asked for).
+    // Idle(), for a slot a button's click calls (see OneRule::Admit).
     [[nodiscard]] bool Admit();
-    void NotePress(QAbstractButton* button);
     void RunSearch(SearchMethod method);
     void ConfirmExit();
     void EndApplication();
-    // Places and sizes everything again at a zoom step; the window fits what it holds.
-    void SetZoom(int percent);
-    // Where the screen is too small for the window at 100 %, the largest step that fits.
-    void FitZoomToScreen();
 
     [[nodiscard]] CellLabel& AddressCell(int address) const;
     [[nodiscard]] CellLabel& LetterCell(int address) const;
 
     // TableOnScreen
-    // Shows `dialog`, a modal dialog of this window, beside the storage table rather than over
-    // it, each time it is shown. Call before its first exec().
-    void KeepClearOfTable(QWidget& dialog) const override;
     [[nodiscard]] QWidget& TableArea() const override;
+    [[nodiscard]] QRect TableRect() const override;
     [[nodiscard]] QRect BesideRow(int address) const override;
+    [[nodiscard]] QList<QRect> KeyAndCounter() const override;
 
     // In the order they appear on screen.
     MainMenu* menu;
@@ -105,12 +97,9 @@ private:
     QPointer<Form3> form3_;
     QPointer<frmAbout> about_;
 
-    LearningTools tools_{*this, *this, *this, [this] { return Idle(); }};
-
-    QIcon okIcon_;  // the prompts' OK button icon, made once
-
-    // For each button, the presses the rule refused whose clicks have not come yet.
-    QHash<const QObject*, int> refusedPresses_;
+    // The rule itself, shared with the tools.
+    OneRule rule_{[this] { return busy_ || ending_; }};
+    LearningTools tools_{*this, *this, *this, rule_};
 
     bool busy_ = false;
     bool ending_ = false;

@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "design.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
@@ -8,17 +9,16 @@ namespace {
 using controls::LabelDesign;
 
 // clang-format off
-constexpr char kCaption[] = "使用上の決まり";
+namespace texts = window_texts;
+
+constexpr const char* kCaption = texts::kRulesCaption.data();
 
 //                                name        left  top   width height  points bold   colour
 //                                text
 constexpr LabelDesign kLabel2{    "Label2",   {1080,  360, 2895,  255}, 12.0,  false, nullptr,
-                                  "このアプリケーションでは、"};
+                                  texts::kRulesIntroduction.data()};
 constexpr LabelDesign kLabel3{    "Label3",   {1200,  720, 3495, 2295}, 12.75, true,  &design::kRed,
-                                  "英字Ａ～Ｚの大文字がアドレス１～26に格納されています。 "
-                                  "従って、英字Ａ～Ｚの大文字を入力すれば検索が可能となります。"
-                                  "無いものを入力した場合は検索されない旨のメッセージが出ます。"
-                                  "では、それぞれの探索法によるアルゴリズムの違いをお楽しみ下さい。"};
+                                  texts::kRules.data()};
 
 constexpr LabelDesign kLabels[] = {kLabel2, kLabel3};
 // clang-format on

@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "design.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
@@ -15,17 +16,19 @@ namespace {
 using controls::LabelDesign;
 using design::TwipRect;
 
-constexpr char kDesignCaption[] = "バージョン情報";
-constexpr char kCaptionSuffix[] = "のバージョン情報";
-constexpr char kVersion[] = "Version-1.02 (1999年2月20日作成)";
-constexpr char kCredit[] = "Produced by Quorvane Project";
+namespace texts = window_texts;
+
+constexpr const char* kDesignCaption = texts::kAboutDesignCaption.data();
+constexpr const char* kCaptionSuffix = texts::kAboutCaptionSuffix.data();
+constexpr const char* kVersion = texts::kVersion.data();
+constexpr const char* kCredit = texts::kCredit.data();
 
 // clang-format off
 constexpr design::TwipSize kClientSize{5550, 3825};
 
 //                                        name       left  top   width height
 constexpr controls::PictureDesign kPicIcon{"picIcon", { 240,  240,  540,  540},
-                                           ":/app-icon-32.png", "アプリケーションのアイコン"};
+                                           ":/app-icon-32.png", texts::kIconName.data()};
 
 //                                    name              left  top   width height  points bold   colour
 constexpr LabelDesign kLblTitle{      "lblTitle",       {1080,  360, 3525,  360}, 14.25, true,  &design::kBlue,
@@ -34,8 +37,7 @@ constexpr LabelDesign kLblTitle{      "lblTitle",       {1080,  360, 3525,  360}
 constexpr LabelDesign kLblVersion{    "lblVersion",     {1080,  840, 4005,  270}, 12.0,  true,  nullptr,
                                       ""};
 constexpr LabelDesign kLblDescription{"lblDescription", {1080, 1200, 4125,  765}, 11.25, false, &design::kBlack,
-                                      "このアプリケーションは、データ検索のうち、線形探索法・２分探索法・"
-                                      "ハッシュ表探索のアルゴリズムを理解する為のソフトです。"};
+                                      texts::kDescription.data()};
 constexpr LabelDesign kLabel1{        "Label1",         {1080, 2040, 4095,  255}, 11.25, false, nullptr,
                                       kCredit};
 constexpr LabelDesign kLblDisclaimer{ "lblDisclaimer",  { 360, 2760, 4575,  225}, 11.25, false, &design::kBlack,
@@ -45,7 +47,7 @@ constexpr LabelDesign kLblDisclaimer{ "lblDisclaimer",  { 360, 2760, 4575,  225}
 constexpr TwipRect kLine1Rect        { 120, 2520, 5280,   15};
 
 constexpr controls::ButtonDesign kCmdOK{"cmdOK", {3960, 3240, 1425,  465},
-                                        "OK", "バージョン情報を閉じます"};
+                                        texts::kOk.data(), texts::kAboutCloses.data()};
 // clang-format on
 
 }  // namespace
@@ -90,9 +92,9 @@ frmAbout::frmAbout(QWidget* parent)
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(design::kApplicationTitle + QString::fromUtf8(kCaptionSuffix));
+    setWindowTitle(FromUtf8(texts::kApplicationTitle) + QString::fromUtf8(kCaptionSuffix));
     lblVersion->setText(QString::fromUtf8(kVersion));
-    lblTitle->setText(design::kApplicationTitle);
+    lblTitle->setText(FromUtf8(texts::kApplicationTitle));
 }
 
 void frmAbout::cmdOK_Click() {

@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QMenu>
 
+#include "design.h"
+#include "window_texts.h"
+
 namespace quorvane {
 
 MainMenu::MainMenu(QWidget* parent)
     : QMenuBar(parent),
-      menu1(addMenu(QStringLiteral("使用方法(&U)"))),
-      sub1_1(menu1->addAction(QStringLiteral("探索法とは"))),
-      sub1_2(menu1->addAction(QStringLiteral("使用上の決まり"))),
-      menu2(addMenu(QStringLiteral("その他(&H)"))),
-      sub2_1(menu2->addAction(QStringLiteral("バージョン情報"))) {
+      menu1(addMenu(FromUtf8(window_texts::kUsageMenu))),
+      sub1_1(menu1->addAction(FromUtf8(window_texts::kWhatCaption))),
+      sub1_2(menu1->addAction(FromUtf8(window_texts::kRulesCaption))),
+      menu2(addMenu(FromUtf8(window_texts::kOtherMenu))),
+      sub2_1(menu2->addAction(FromUtf8(window_texts::kAboutDesignCaption))) {
     menu1->setObjectName(QStringLiteral("menu1"));
     menu2->setObjectName(QStringLiteral("menu2"));
     sub1_1->setObjectName(QStringLiteral("sub1_1"));

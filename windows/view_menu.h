@@ -1,12 +1,13 @@
 #pragma once
 
 // "表示(&V)": the zoom, for a projector or the back of the classroom. Its steps are the
-// design's; the main window applies them.
+// design's; it applies them to the main window, and picks the one the program starts at.
 
 #include <QMenu>
 #include <functional>
 
 class QAction;
+class QActionGroup;
 
 namespace quorvane {
 
@@ -14,18 +15,38 @@ class ViewMenu : public QMenu {
     Q_OBJECT
 
 public:
-    // zoom is called with the step chosen, in percent.
-    ViewMenu(std::function<void(int percent)> zoom, QWidget* parent);
+    // Zooms `window`, its parent; `fitWindow` then fits it to what it holds, once everything in
+    // it has been placed and sized again.
+    ViewMenu(QWidget& window, std::function<void()> fitWindow);
 
-    // Greys out what cannot go further than the current zoom.
-    void ShowZoom() const;
+    // Places and sizes everything in the window again at a zoom step.
+    void SetZoom(int percent);
+    // Where the screen is too small for the window at 100 %, the largest step that fits. For
+    // the start, once the window has its designed size.
+    void FitZoomToScreen();
 
     QAction* zoomIn;     // "拡大"
     QAction* zoomOut;    // "縮小"
     QAction* zoomReset;  // "標準の大きさ"
+    // "大きさ": one checkable item per step, the current one checked; made when the menu first
+    // opens.
+    QMenu* sizes = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void(int)> zoom_;
+    // Greys out what cannot go further than the current zoom, or would not fit the screen, and
+    // checks the current step.
+    void ShowZoom() const;
+    // Whether the window, at `percent`, would still fit the screen it is on.
+    [[nodiscard]] bool Fits(int percent) const;
+
+    void MakeSizes();
+
+    QActionGroup* steps_ = nullptr;
+    QWidget& window_;
+    std::function<void()> fitWindow_;
 };
 
 }  // namespace quorvane

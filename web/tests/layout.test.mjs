@@ -1,0 +1,88 @@
+// The page at the sizes of a classroom's screens: nothing past the viewport, every control at
+// least 44 CSS px each way, no text under 16 CSS px, and the prompt beside the table, not over
+// it. Screenshots land in build/web-shots for a person to look at.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { launch, openPage, root, servePage } from './helpers.mjs';
+
+let browser;
+let server;
+const shots = join(root, 'build/web-shots');
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  server = await servePage();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Every visible element's box, the controls' sizes and every text's size.
+function measure(page) {
+  return page.evaluate(() => {
+    const visible = (e) => {
+      const style = getComputedStyle(e);
+      const box = e.getBoundingClientRect();
+      return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
+    };
+    const all = [...document.body.querySelectorAll('*')].filter(visible);
+    const name = (e) => e.id || e.className || e.tagName;
+    const outside = all.filter((e) => {
+      const b = e.getBoundingClientRect();
+      return b.left < -0.5 || b.top < -0.5 || b.right > innerWidth + 0.5 || b.bottom > innerHeight + 0.5;
+    }).map(name);
+    const small = all.filter((e) => e.matches('button, input, [role=menuitem]')).filter((e) => {
+      const b = e.getBoundingClientRect();
+      return b.width < 44 || b.height < 44;
+    }).map(name);
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const tiny = [];
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const parent = node.parentElement;
+      if (node.textContent.trim() && visible(parent) && parseFloat(getComputedStyle(parent).fontSize) < 16) {
+        tiny.push(`${name(parent)}: ${node.textContent}`);
+      }
+    }
+    const table = document.getElementById('storage').getBoundingClientRect();
+    const prompt = document.getElementById('prompt');
+    const p = prompt.hidden ? null : prompt.getBoundingClientRect();
+    const overlap = p !== null && p.left < table.right && p.right > table.left && p.top < table.bottom && p.bottom > table.top;
+    return {
+      outside, small, tiny, overlap,
+      scroll: [document.documentElement.scrollWidth > innerWidth, document.documentElement.scrollHeight > innerHeight],
+    };
+  });
+}
+
+for (const [width, height] of [[1366, 768], [1024, 768], [768, 1024], [1920, 1080]]) {
+  test(`${width}×${height}`, async () => {
+    const page = await openPage(browser, server.url, { viewport: { width, height } });
+    const check = async (what) => {
+      const m = await measure(page);
+      assert.deepEqual(m.outside, [], `${what}: past the viewport`);
+      assert.deepEqual(m.scroll, [false, false], `${what}: scrolls`);
+      assert.deepEqual(m.small, [], `${what}: controls under 44 px`);
+      assert.deepEqual(m.tiny, [], `${what}: text under 16 px`);
+      assert.equal(m.overlap, false, `${what}: the prompt covers the table`);
+    };
+    await check('at start');
+    await page.screenshot({ path: join(shots, `${width}x${height}.png`) });
+    await page.fill('#key', 'Z');
+    await page.click('button.method[data-method="1"]');
+    await page.click('#prompt-ok');
+    await check('during a binary search');
+    await page.screenshot({ path: join(shots, `${width}x${height}-prompt.png`) });
+    while (await page.isVisible('#prompt')) await page.click('#prompt-ok');
+    await page.keyboard.press('Control+t');
+    await page.keyboard.press('Control+u');
+    await page.keyboard.press('Control+v');
+    await check('with the secondary windows open');
+    await page.screenshot({ path: join(shots, `${width}x${height}-windows.png`) });
+    await page.click('.menu-opener[data-mnemonic="u"]');
+    await check('with a menu open');
+    await page.context().close();
+  });
+}
