@@ -15,8 +15,10 @@ constexpr char32_t kFullWidthMinus = 0xFF0D;
 constexpr char32_t kIdeographicSpace = 0x3000;
 constexpr char32_t kFullWidthComma = 0xFF0C;
 constexpr std::size_t kMostDigits = 18;  // so that the number fits in 64 bits
-// The most digits an address has, leading zeros aside.
-constexpr std::size_t kAddressDigits = 2;
+// The digits of a positive number, leading zeros aside.
+std::size_t Digits(int number) {
+    return std::to_string(number).size();
+}
 
 bool IsBlank(std::optional<char32_t> code) {
     return code == U' ' || code == U'\t' || code == kIdeographicSpace;
@@ -93,10 +95,14 @@ std::optional<std::int64_t> ReadWholeNumber(std::string_view typed) {
     return number.front() == '-' ? -value : value;
 }
 
-AddressAnswer ReadAddress(std::string_view typed) {
+int MostAnswerCharacters(int last) {
+    return static_cast<int>(Digits(last)) + 2;
+}
+
+AddressAnswer ReadAddress(std::string_view typed, int last) {
     const std::string_view text = Trimmed(typed);
     if (text.empty()) {
-        return {std::nullopt, prediction_texts::TypeAnAddress()};
+        return {std::nullopt, prediction_texts::TypeAnAddress(last)};
     }
     // An optional sign, then digits, each half- or full-width.
     std::string number;
@@ -105,23 +111,24 @@ AddressAnswer ReadAddress(std::string_view typed) {
         const char ascii = HalfWidth(character.code);
         const bool sign = ascii == '+' || ascii == '-';
         if (ascii == 0 || (sign && !number.empty())) {
-            return {std::nullopt, prediction_texts::NotANumber(text)};
+            return {std::nullopt, prediction_texts::NotANumber(text, last)};
         }
         number += ascii;
         rest.remove_prefix(character.length);
     }
     const std::size_t digits = number.find_first_not_of("+-");
     if (digits == std::string::npos) {
-        return {std::nullopt, prediction_texts::NotANumber(text)};
+        return {std::nullopt, prediction_texts::NotANumber(text, last)};
     }
     const std::size_t significant = number.find_first_not_of('0', digits);
     if (number.front() != '-' && significant != std::string::npos &&
-        number.size() - significant <= kAddressDigits) {
-        if (const int value = std::stoi(number.substr(significant)); IsAddress(value)) {
+        number.size() - significant <= Digits(last)) {
+        if (const int value = std::stoi(number.substr(significant));
+            value >= kFirstAddress && value <= last) {
             return {value, {}};
         }
     }
-    return {std::nullopt, prediction_texts::NotAnAddress(number)};
+    return {std::nullopt, prediction_texts::NotAnAddress(number, last)};
 }
 
 }  // namespace quorvane

@@ -9,18 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "storage_table.h"
+
 namespace quorvane {
 
-// The most characters an answer needs: an address's two digits with a blank, a sign or a
-// leading zero on either side. A box for an answer takes no more.
-inline constexpr int kMostAnswerCharacters = 4;
+// The most characters an answer needs in a table whose last address is `last`: its digits with
+// a blank, a sign or a leading zero on either side. A box for an answer takes no more.
+int MostAnswerCharacters(int last = kSentinelAddress);
 
 struct AddressAnswer {
-    std::optional<int> address;  // 1 to 27; empty when the text names no address
+    std::optional<int> address;  // 1 to the last address; empty when the text names none
     std::string why;             // why not, in a sentence; empty when it does
 };
 
-AddressAnswer ReadAddress(std::string_view typed);
+// An address of a table whose last address (its sentinel's row) is `last`.
+AddressAnswer ReadAddress(std::string_view typed, int last = kSentinelAddress);
 
 }  // namespace quorvane
 

@@ -37,9 +37,7 @@ void Lesson::Start(SearchMethod method, std::string_view key, const SearchTable&
     } else {
         ownTable_.reset();
     }
-    // The 予想 window answers with an address of the main window's table: a table of one's
-    // own is searched without questions.
-    const bool questions = predicting_ && !terms_.ownData;
+    const bool questions = predicting_;
     steps_ = RunToSteps(method, key, table, questions);
     next_ = 0;
     pauses_.clear();

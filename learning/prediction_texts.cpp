@@ -40,17 +40,16 @@ std::string CueDescription(int address) {
     return "アドレス " + Decimal(address);
 }
 
-std::string TypeAnAddress() {
-    return Decimal(kFirstAddress) + "〜" + Decimal(kSentinelAddress) +
-           " のアドレスを入力して下さい。";
+std::string TypeAnAddress(int last) {
+    return Decimal(kFirstAddress) + "〜" + Decimal(last) + " のアドレスを入力して下さい。";
 }
 
-std::string NotANumber(std::string_view typed) {
-    return Quoted(typed) + "は整数ではありません。" + TypeAnAddress();
+std::string NotANumber(std::string_view typed, int last) {
+    return Quoted(typed) + "は整数ではありません。" + TypeAnAddress(last);
 }
 
-std::string NotAnAddress(std::string_view number) {
-    return std::string(number) + " というアドレスはありません。" + TypeAnAddress();
+std::string NotAnAddress(std::string_view number, int last) {
+    return std::string(number) + " というアドレスはありません。" + TypeAnAddress(last);
 }
 
 std::string MiddleExplanation(AddressRange range, int middle) {

@@ -39,13 +39,14 @@ inline constexpr std::string_view kCueHashed = "ハッシュ値";
 // What a screen reader says of a word beside the table after it: 「アドレス 13」.
 std::string CueDescription(int address);
 
-// Why the 予想 window takes no answer from what was typed.
+// Why the 予想 window takes no answer from what was typed, in a table whose last address is
+// `last` (27 on the main window).
 // 「1〜27 のアドレスを入力して下さい。」
-std::string TypeAnAddress();
+std::string TypeAnAddress(int last = kSentinelAddress);
 // 「「2.5」は整数ではありません。1〜27 のアドレスを入力して下さい。」
-std::string NotANumber(std::string_view typed);
+std::string NotANumber(std::string_view typed, int last = kSentinelAddress);
 // 「28 というアドレスはありません。1〜27 のアドレスを入力して下さい。」
-std::string NotAnAddress(std::string_view number);
+std::string NotAnAddress(std::string_view number, int last = kSentinelAddress);
 
 // The question a prediction asks: for the hash search, with the key's code and how the address
 // follows from it (「「G」の文字コードは 71 です。ハッシュ値は … 調べるアドレスは？」).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "address_answer.h"
 #include "lesson.h"
 #include "messages.h"
 #include "own_keys.h"
@@ -220,6 +221,37 @@ TEST(OwnTableLesson, WordsNameTheTablesData) {
     EXPECT_EQ(lesson.Record().Lines().at(lines.size()).text, "線形探索法　探索文字「C」");
     EXPECT_EQ(lesson.Shown().colors.size(), static_cast<std::size_t>(kRowCount));
     EXPECT_EQ(lesson.History().Searches().back().rows, kRowCount);
+}
+
+// The prediction mode on a table of 10 numbers: its questions take this table's addresses, and
+// the feedback names its sentinel's row.
+TEST(OwnTableLesson, PredictionsSpeakOfThisTablesAddresses) {
+    const SearchTable numbers = *KeysFromText(OwnExamples()[1].keys).table;
+    Lesson lesson;
+    lesson.SetPredictionMode(true);
+    RowsDisplay display(numbers, "17");
+    lesson.Start(SearchMethod::Linear, "17", numbers);
+    std::vector<Pause> pauses;
+    while (std::optional<Pause> pause = lesson.Advance(display)) {
+        if (pause->kind == Pause::Kind::Question) {
+            lesson.Answer(11);  // the sentinel's row, though 17 is stored at 7
+        }
+        pauses.push_back(*std::move(pause));
+    }
+    const auto feedback = std::find_if(pauses.begin(), pauses.end(), [](const Pause& pause) {
+        return pause.kind == Pause::Kind::Feedback;
+    });
+    ASSERT_NE(feedback, pauses.end());
+    EXPECT_EQ(feedback->text,
+              "不正解です。正しくは 7 です。「17」はアドレス 7 にあるので、そこで止まります。"
+              "番兵を置いたアドレス 11 まで進むのは、表に無いときだけです。");
+
+    // An answer is read against this table's last address.
+    EXPECT_EQ(ReadAddress("11", 11).address, 11);
+    EXPECT_EQ(ReadAddress("12", 11).why,
+              "12 というアドレスはありません。1〜11 のアドレスを入力して下さい。");
+    EXPECT_EQ(ReadAddress("1001", 1001).address, 1001);
+    EXPECT_EQ(MostAnswerCharacters(1001), 6);
 }
 
 // Each method's probes on a table of 1,000 keys, against a count worked out here.

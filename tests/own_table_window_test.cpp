@@ -103,6 +103,34 @@ TEST_F(OwnTableWindowTest, SearchesTheLearnersTableWithTheMainWindowsPrompts) {
     EXPECT_EQ(binary.Texts().back(), QStringLiteral("6 番目に存在( 3 回で探索しました)"));
 }
 
+// 色以外でも示す gives the table a column of words, which follow each step of its searches.
+TEST_F(OwnTableWindowTest, WordsBesideTheRowsFollowItsSearch) {
+    Example(2);  // ten attendance numbers
+    QAbstractItemModel& rows = *window_->View().model();
+    EXPECT_EQ(rows.columnCount(), 2);
+    form_->findChild<QAction*>(QStringLiteral("sub3_4"))->trigger();
+    ASSERT_EQ(rows.columnCount(), 3);
+    EXPECT_EQ(rows.headerData(2, Qt::Horizontal).toString(), OwnTableModel::kCuesHeading);
+
+    Child<QLineEdit>("txtKey").setText(QStringLiteral("8"));
+    QStringList words;
+    {
+        const PromptDriver driver([&](QMessageBox& box) {
+            if (box.text() == QStringLiteral("確認したらOKを押して下さい。")) {
+                const int probe = Child<QLabel>("lblCount").text().toInt();
+                words.append(rows.index(probe - 1, 2).data().toString() + u'/' +
+                             rows.index(10, 2).data().toString());
+            }
+        });
+        Child<QPushButton>("cmdMethod1").click();
+    }
+    // 8 is at address 4: each probed row says 調べる while the sentinel's row says 番兵.
+    EXPECT_EQ(words, QStringList(4, QStringLiteral("調べる/番兵")));
+
+    form_->findChild<QAction*>(QStringLiteral("sub3_4"))->trigger();
+    EXPECT_EQ(rows.columnCount(), 2);
+}
+
 TEST_F(OwnTableWindowTest, RefusedKeysKeepTheTable) {
     Example(2);
     const std::string before = KeysText(window_->Table());

@@ -9,20 +9,16 @@
 #include "storage_table.h"
 
 namespace quorvane {
-namespace {
-
-AddressAnswer Read(const QString& text) {
-    return ReadAddress(text.toStdString());
-}
-
-}  // namespace
-
-AddressBox::AddressBox(QWidget* parent) : QSpinBox(parent) {
-    setRange(kFirstAddress, kSentinelAddress);
-    lineEdit()->setMaxLength(kMostAnswerCharacters);
+AddressBox::AddressBox(QWidget* parent, int last) : QSpinBox(parent), last_(last) {
+    setRange(kFirstAddress, last);
+    lineEdit()->setMaxLength(MostAnswerCharacters(last));
     connect(lineEdit(), &QLineEdit::textChanged, this, &AddressBox::ShownChanged);
     // Its arrows show whether it can step from the text now shown.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
+}
+
+AddressAnswer AddressBox::Read(const QString& text) const {
+    return ReadAddress(text.toStdString(), last_);
 }
 
 std::optional<int> AddressBox::Address() const {

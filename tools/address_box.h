@@ -3,6 +3,9 @@
 #include <QSpinBox>
 #include <optional>
 
+#include "address_answer.h"
+#include "storage_table.h"
+
 namespace quorvane {
 
 // The 予想 window's spin box for an address. It takes half- and full-width digits and judges
@@ -16,7 +19,8 @@ class AddressBox : public QSpinBox {
     Q_OBJECT
 
 public:
-    explicit AddressBox(QWidget* parent);
+    // Takes the addresses 1 to `last`.
+    explicit AddressBox(QWidget* parent, int last = kSentinelAddress);
 
     // The address the box shows; empty where it shows none.
     [[nodiscard]] std::optional<int> Address() const;
@@ -35,6 +39,11 @@ protected:
     void stepBy(int steps) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    [[nodiscard]] AddressAnswer Read(const QString& text) const;
+
+    int last_;
 };
 
 }  // namespace quorvane

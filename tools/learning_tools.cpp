@@ -124,13 +124,18 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
         }
     });
     QObject::connect(sub3_3, &QAction::toggled, menu_, [this](bool on) { SetPredictionMode(on); });
-    QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) { cueColumn_.SetOn(on); });
+    QObject::connect(sub3_4, &QAction::toggled, menu_, [this](bool on) {
+        cueColumn_.SetOn(on);
+        ShowOwnCues();
+    });
 
     // Each tool's view follows the lesson's listener it shows.
     lesson_.Cues().SetChanged([this] {
         // The words beside the main window's table are for its own searches.
         if (!lesson_.Terms().ownData) {
             cueColumn_.Update();
+        } else {
+            ShowOwnCues();
         }
     });
     lesson_.Procedure().SetChanged([this] {
@@ -164,7 +169,9 @@ LearningPanel& LearningTools::Panel() {
         // One step, one picture: the words beside the table and 手順 follow the step reviewed.
         QObject::connect(review_.get(), &StepReview::Changed, menu_, [this] {
             const std::optional<StepHistory::Beside> beside = review_->Beside();
-            cueColumn_.Review(beside ? std::optional(beside->cues) : std::nullopt);
+            const bool own = review_->OnOwnTable();
+            cueColumn_.Review(beside && !own ? std::optional(beside->cues) : std::nullopt);
+            ShowOwnCues();
             const ProcedureState* state =
                 beside ? lesson_.Procedure().StateAfter(beside->search, beside->state) : nullptr;
             if (state != nullptr) {
@@ -227,9 +234,11 @@ void LearningTools::ShowOwnTable() {
                 }
                 lesson_.OwnTableReplaced();
             });
+        ownTable_->SetRowClicked([this](int address) { TableClicked(address); });
         if (review_ != nullptr) {
             review_->SetOwnTable(ownTable_.get());
         }
+        ShowOwnCues();
     }
     if (ownTable_->isHidden()) {
         ownTable_->FitToScreen();
@@ -243,7 +252,7 @@ void LearningTools::Walk(SearchDisplay& display,
                          const std::function<PromptPlace(bool answering)>& place) {
     while (const std::optional<Pause> pause = lesson_.Advance(display)) {
         if (pause->kind == Pause::Kind::Question) {
-            lesson_.Answer(Ask(pause->text, pause->first));
+            lesson_.Answer(Ask(pause->text, pause->first, place(true)));
         } else {
             ShowPrompt(FromUtf8(pause->text), place(pause->kind == Pause::Kind::Feedback),
                        [this, step = pause->step](QMessageBox& box) { Pace(box, step); });
@@ -305,13 +314,29 @@ void LearningTools::SetPredictionMode(bool on) {
     }
 }
 
-std::optional<int> LearningTools::Ask(std::string_view question, int first) {
-    PredictionDialog dialog(FromUtf8(question), first);
+std::optional<int> LearningTools::Ask(std::string_view question, int first,
+                                      const PromptPlace& place) {
+    PredictionDialog dialog(FromUtf8(question), first, lesson_.Terms().Sentinel());
     // Like the prompts: the learner may click the table meanwhile.
-    KeepClearOf(dialog, table_.TableArea(), table_.TableRect(),
-                [this] { return KeepInView(true); });
+    KeepClearOf(dialog, place.tableArea, place.table, place.alsoClear);
     question_ = &dialog;
     return dialog.Wait();
+}
+
+void LearningTools::ShowOwnCues() {
+    if (ownTable_ == nullptr) {
+        return;
+    }
+    std::optional<CueRoles> roles;
+    if (sub3_4->isChecked()) {
+        // The step reviewed on this window, else its latest search's, else none yet.
+        const std::optional<StepHistory::Beside> beside =
+            review_ != nullptr && review_->OnOwnTable() ? review_->Beside() : std::nullopt;
+        roles = beside                     ? beside->cues
+                : lesson_.Terms().ownData ? lesson_.Cues().Current()
+                                          : CueRoles{};
+    }
+    ownTable_->SetCues(roles);
 }
 
 void LearningTools::TableClicked(int address) {

@@ -77,9 +77,11 @@ private:
     void Walk(SearchDisplay& display, const std::function<PromptPlace(bool answering)>& place);
     // 自分の表で探索, made on first use.
     void ShowOwnTable();
+    // The words beside its rows, as 色以外でも示す and a review of one of its steps have them.
+    void ShowOwnCues();
 
     // The 予想 window: the address chosen, or nothing for わからない.
-    std::optional<int> Ask(std::string_view question, int first);
+    std::optional<int> Ask(std::string_view question, int first, const PromptPlace& place);
     // Called with each prompt of a search before it waits: while 自動で進める is on, a prompt
     // that shows a step of the search (`step`; not a result, a question or its feedback) closes
     // itself after the review's interval, counting down on OK.

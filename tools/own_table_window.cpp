@@ -47,6 +47,8 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) 
 }  // namespace
 
 const QString OwnTableWindow::kCaption = QStringLiteral("自分の表で探索");
+// The words that say what the colours show, in a column of their own.
+const QString OwnTableModel::kCuesHeading = QStringLiteral("説明");
 
 void OwnTableModel::SetTable(const SearchTable& table) {
     beginResetModel();
@@ -94,14 +96,42 @@ int OwnTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int OwnTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : (cues_ ? 3 : 2);
+}
+
+void OwnTableModel::SetCues(const std::optional<CueRoles>& roles) {
+    if (roles.has_value() != cues_.has_value()) {
+        beginResetModel();
+        cues_ = roles;
+        endResetModel();
+        return;
+    }
+    if (roles && *roles != *cues_) {
+        // Only the rows whose words change: a thousand rows tell the view nothing.
+        const CueRoles before = *cues_;
+        cues_ = roles;
+        for (const int address : {before.low, before.high, before.middle, before.probed,
+                                  before.hashed, before.sentinel, roles->low, roles->high,
+                                  roles->middle, roles->probed, roles->hashed, roles->sentinel}) {
+            if (address >= kFirstAddress && address <= Rows()) {
+                const QModelIndex cell = index(address - kFirstAddress, 2);
+                emit dataChanged(cell, cell, {Qt::DisplayRole});
+            }
+        }
+    }
 }
 
 QVariant OwnTableModel::data(const QModelIndex& index, int role) const {
     const int address = index.row() + kFirstAddress;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return index.column() == 0 ? QVariant(QString::number(address))
-                                   : QVariant(Utf8Of(Letter(address)));
+        switch (index.column()) {
+            case 0:
+                return QString::number(address);
+            case 1:
+                return Utf8Of(Letter(address));
+            default:
+                return cues_ ? FromUtf8(CueWords(*cues_, address)) : QString();
+        }
     }
     if (role == Qt::BackgroundRole && index.column() == 0) {
         const Rgb rgb = RgbOf(Color(address));
@@ -121,7 +151,14 @@ QVariant OwnTableModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    return section == 0 ? QStringLiteral("アドレス") : QStringLiteral("格納データ");
+    switch (section) {
+        case 0:
+            return QStringLiteral("アドレス");
+        case 1:
+            return QStringLiteral("格納データ");
+        default:
+            return kCuesHeading;
+    }
 }
 
 OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::function<void()> replaced)
@@ -166,6 +203,12 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     QPushButton* cmdSort = button("cmdSort", QStringLiteral("並べ替える(&R)"),
                                   QStringLiteral("表を昇順に並べ替えます"));
     connect(cmdMake, &QPushButton::clicked, this, [this] { MakeTable(); });
+    // A click on a row answers the 予想 window, as on the main window's table.
+    connect(tblTable, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (rowClicked_) {
+            rowClicked_(index.row() + kFirstAddress);
+        }
+    });
     connect(cmdOpen, &QPushButton::clicked, this, [this] { Open(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
     connect(cmdSort, &QPushButton::clicked, this, [this] { SortTable(); });

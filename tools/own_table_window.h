@@ -9,10 +9,12 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cell_cues.h"
 #include "prompt.h"
 #include "search_display.h"
 #include "search_observer.h"
@@ -38,6 +40,11 @@ public:
     void SetColor(int address, CellColor color);
     [[nodiscard]] std::string Letter(int address) const;
     void SetLetter(int address, std::string_view letter);
+    // The words beside the rows (色以外でも示す) in a third column; none, and no column, when
+    // empty.
+    void SetCues(const std::optional<CueRoles>& roles);
+
+    static const QString kCuesHeading;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +55,7 @@ public:
 private:
     std::vector<std::string> letters_;  // by address - 1, the sentinel's row last
     std::vector<CellColor> colors_;
+    std::optional<CueRoles> cues_;
 };
 
 class OwnTableWindow : public QWidget, public SearchDisplay {
@@ -78,6 +86,12 @@ public:
     // Sizes the window for its contents at the zoom, no larger than the screen, and keeps it
     // wholly on the screen; where the contents need more, they scroll.
     void FitToScreen();
+    // Told the address of a row the learner clicks.
+    void SetRowClicked(std::function<void(int address)> clicked) {
+        rowClicked_ = std::move(clicked);
+    }
+    // The words beside the rows while 色以外でも示す is on; empty while it is off.
+    void SetCues(const std::optional<CueRoles>& roles) { model_->SetCues(roles); }
     // Where this window's prompts go: beside its table.
     [[nodiscard]] PromptPlace Place();
 
@@ -99,6 +113,7 @@ private:
     Run run_;
     std::function<bool()> idle_;
     std::function<void()> replaced_;
+    std::function<void(int address)> rowClicked_;
     SearchTable table_;
     OwnTableModel* model_;
     QWidget* content_;  // everything, in a scroll area

@@ -45,12 +45,12 @@ QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
 
 }  // namespace
 
-PredictionDialog::PredictionDialog(const QString& question, int first)
+PredictionDialog::PredictionDialog(const QString& question, int first, int last)
     // Like a prompt. No parent: a window with one is blocked by its modal dialog (see the
     // header).
     : QDialog(nullptr, AnswerableDialogFlags()),
       question_(new QLabel(question, this)),
-      address_(new AddressBox(this)),
+      address_(new AddressBox(this, last)),
       why_(new QLabel(this)),
       hint_(new QLabel(kHint, this)),
       decide_(new QPushButton(kDecide, this)),

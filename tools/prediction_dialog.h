@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "storage_table.h"
+
 class QLabel;
 class QPushButton;
 
@@ -22,7 +24,8 @@ class PredictionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    PredictionDialog(const QString& question, int first);
+    // The answer is an address from 1 to `last`, `first` shown to start with.
+    PredictionDialog(const QString& question, int first, int last = kSentinelAddress);
 
     // Shows the window and returns the address chosen, or nothing when the question was
     // skipped.

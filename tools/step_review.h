@@ -31,6 +31,8 @@ public:
     void SetOwnTable(SearchDisplay* display) { ownTable_ = display; }
 
     [[nodiscard]] bool Active() const { return current_.IsStep(); }
+    // Whether the step shown is on the learner's own table.
+    [[nodiscard]] bool OnOwnTable() const { return Active() && onOwnTable_; }
     [[nodiscard]] StepTag Current() const { return current_; }
     [[nodiscard]] bool Playing() const { return timer_.isActive(); }
     [[nodiscard]] bool CanGoBack() const;
