@@ -111,6 +111,8 @@ public:
     // Which table of the learner's is the one on screen: the steps of searches whose
     // TableTerms::table is this number were taken on it.
     [[nodiscard]] int OwnTableNumber() const { return ownTables_; }
+    // The learner's table the latest search ran on; empty after a search of the main window's.
+    [[nodiscard]] const std::optional<SearchTable>& OwnTable() const { return ownTable_; }
     // The number of searches started since start-up.
     [[nodiscard]] int Searches() const { return count_.Current(); }
 

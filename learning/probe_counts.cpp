@@ -45,6 +45,34 @@ std::vector<KeyProbes> MeasureProbes() {
     return rows;
 }
 
+std::vector<KeyProbes> MeasureProbes(const SearchTable& table) {
+    std::vector<std::string> keys;
+    for (int address = kFirstAddress; address <= table.Size(); ++address) {
+        std::string key = table.Key(address);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(std::move(key));
+        }
+    }
+    const std::size_t stored = keys.size();
+    if (table.Order() == KeyOrder::Number && !keys.empty()) {
+        std::int64_t largest = 0;
+        for (const std::string& key : keys) {
+            largest = std::max(largest, table.MakeKey(key).number.value_or(largest));
+        }
+        keys.push_back(std::to_string(largest + 1));
+    }
+    std::vector<KeyProbes> rows;
+    rows.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        KeyProbes row{std::move(keys[i]), i < stored, {}};
+        for (const SearchMethod method : kSearchMethods) {
+            row.probes.at(MethodIndex(method)) = CountProbes(method, table, row.key);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::array<MethodSummary, kSearchMethods.size()> Summarize(const std::vector<KeyProbes>& rows) {
     std::array<MethodSummary, kSearchMethods.size()> summaries{};
     // Not std::ranges::count_if: emscripten 3.1.6's library lacks it.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "search_methods.h"
+#include "search_table.h"
 
 namespace quorvane {
 
@@ -29,6 +30,9 @@ std::vector<std::string> ComparedKeys();
 
 // Every method's probes for every compared key.
 std::vector<KeyProbes> MeasureProbes();
+// Every method's probes for every key of a table of the learner's own, each key once, in the
+// order stored; for a table of numbers, then the number after the largest, which is not stored.
+std::vector<KeyProbes> MeasureProbes(const SearchTable& table);
 
 struct MethodSummary {
     double mean = 0;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "comparison_view.h"
 #include "design.h"
 #include "form1.h"
 #include "lesson.h"
@@ -129,6 +130,37 @@ TEST_F(OwnTableWindowTest, WordsBesideTheRowsFollowItsSearch) {
 
     form_->findChild<QAction*>(QStringLiteral("sub3_4"))->trigger();
     EXPECT_EQ(rows.columnCount(), 2);
+}
+
+// The comparison tab follows the table the latest search ran on.
+TEST_F(OwnTableWindowTest, TheComparisonMeasuresThisTable) {
+    form_->findChild<QAction*>(QStringLiteral("sub3_2"))->trigger();
+    auto* comparison = form_->findChild<ComparisonView*>();
+    ASSERT_NE(comparison, nullptr);
+    const QAbstractItemModel& rows = *comparison->findChild<QTableView*>("table")->model();
+    const int letterRows = rows.rowCount();
+
+    Example(2);  // 12, 3, 25, 8, 30, 1, 17, 10, 2, 21
+    Child<QLineEdit>("txtKey").setText(QStringLiteral("8"));
+    {
+        const PromptDriver driver;
+        Child<QPushButton>("cmdMethod1").click();
+    }
+    // Ten keys, then 31, not stored; the linear search finds the k-th key in k probes.
+    ASSERT_EQ(rows.rowCount(), letterRows - 27 + 11);
+    EXPECT_EQ(rows.headerData(3, Qt::Vertical).toString(), QStringLiteral("8"));
+    EXPECT_EQ(rows.index(3, 0).data().toString(), QStringLiteral("4"));
+    EXPECT_EQ(rows.index(10, 0).data().toString(), QStringLiteral("11"));
+    EXPECT_TRUE(comparison->findChild<QLabel*>("summary")->text().startsWith(
+        QStringLiteral("格納データ 10 個 の平均")));
+
+    // Back on the main window, the letters again.
+    form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("K"));
+    {
+        const PromptDriver driver;
+        form_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+    EXPECT_EQ(rows.rowCount(), letterRows);
 }
 
 TEST_F(OwnTableWindowTest, RefusedKeysKeepTheTable) {

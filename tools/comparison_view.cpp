@@ -46,7 +46,7 @@ protected:
 }  // namespace
 
 ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
-    : QWidget(parent), model_(new ProbeCountModel(MeasureProbes(), this)) {
+    : QWidget(parent), lastKey_(lastKey), model_(new ProbeCountModel(MeasureProbes(), this)) {
     setObjectName(QStringLiteral("ComparisonView"));
     setAccessibleName(kCaption);
 
@@ -111,6 +111,20 @@ void ComparisonView::MakeTable() {
     AddCopyAction(*table_, [this] { return model_->Text(); });
 }
 
+void ComparisonView::ShowTable(const SearchTable& table, int number) {
+    if (number == shownTable_) {
+        return;
+    }
+    shownTable_ = number;
+    model_->SetKeys(number == 0 ? MeasureProbes() : MeasureProbes(table));
+    chart_->updateGeometry();
+    chart_->update();
+    summary_->setText(Summary());
+    if (lastKey_.Key()) {
+        Mark(*lastKey_.Key());
+    }
+}
+
 QString ComparisonView::Summary() const {
     const std::vector<KeyProbes>& keys = model_->Keys();
     std::array<QString, kSearchMethods.size()> means;
@@ -124,7 +138,11 @@ QString ComparisonView::Summary() const {
     QString stored;
     const auto first = std::ranges::find_if(keys, &KeyProbes::stored);
     const auto last = std::ranges::find_if(keys.rbegin(), keys.rend(), &KeyProbes::stored);
-    if (first != keys.end()) {
+    if (shownTable_ != 0) {
+        // A table of one's own need not be in order: say how many, not from which to which.
+        stored = QStringLiteral("格納データ %1 個")
+                     .arg(std::ranges::count_if(keys, &KeyProbes::stored));
+    } else if (first != keys.end()) {
         stored = QStringLiteral("%1〜%2").arg(QString::fromStdString(first->key),
                                               QString::fromStdString(last->key));
     }

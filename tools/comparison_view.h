@@ -19,6 +19,7 @@ namespace quorvane {
 class LastSearchKey;
 class ProbeChart;
 class ProbeCountModel;
+class SearchTable;
 
 class ComparisonView : public QWidget {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
 
     // Marks lastKey's key, now and whenever a search starts.
     ComparisonView(LastSearchKey& lastKey, QWidget* parent);
+
+    // Compares the searches on `table`, the learner's table numbered `number` (Lesson), or on
+    // the main window's letters for 0; measured again only when the table is another.
+    void ShowTable(const SearchTable& table, int number);
 
     // Writes the graph to a PNG file, whole or not at all; says what failed in a message box.
     bool SaveGraph(const QString& path);
@@ -42,7 +47,9 @@ private:
     // Selects the key's row in the selection model that the table and the chart share.
     void Mark(const std::string& key);
 
+    LastSearchKey& lastKey_;
     ProbeCountModel* model_;
+    int shownTable_ = 0;  // the number of the table compared, 0 for the letters
 
     // In the order they appear on screen.
     QTabWidget* tabs_;

@@ -36,6 +36,7 @@ public:
     void Show(Tool tool);
 
     [[nodiscard]] RecordView& Record() const { return *record_; }
+    [[nodiscard]] ComparisonView& Comparison() const { return *comparison_; }
     [[nodiscard]] ProcedureView& Procedure() const { return *procedure_; }
     [[nodiscard]] SizeView& Size() const { return *size_; }
 

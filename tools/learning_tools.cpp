@@ -166,6 +166,7 @@ LearningPanel& LearningTools::Panel() {
         review_ = std::make_unique<StepReview>(lesson_, display_);
         review_->SetOwnTable(ownTable_.get());
         panel_ = new LearningPanel(lesson_, *review_, rule_, mainWindow_);
+        CompareLatestTable();
         // One step, one picture: the words beside the table and 手順 follow the step reviewed.
         QObject::connect(review_.get(), &StepReview::Changed, menu_, [this] {
             const std::optional<StepHistory::Beside> beside = review_->Beside();
@@ -204,6 +205,7 @@ void LearningTools::Search(SearchMethod method, std::string_view key) {
         return;  // the other window's search is being walked
     }
     lesson_.Start(method, key);
+    CompareLatestTable();
     Walk(display_, [this](bool answering) {
         return PromptPlace{mainWindow_, table_.TableArea(), table_.TableRect(),
                            [this, answering] { return KeepInView(answering); }};
@@ -219,6 +221,7 @@ void LearningTools::SearchOwnTable(SearchMethod method, std::string_view key,
         review_->End();
     }
     lesson_.Start(method, key, table);
+    CompareLatestTable();
     Walk(display, [this](bool /*answering*/) { return ownTable_->Place(); });
 }
 
@@ -321,6 +324,15 @@ std::optional<int> LearningTools::Ask(std::string_view question, int first,
     KeepClearOf(dialog, place.tableArea, place.table, place.alsoClear);
     question_ = &dialog;
     return dialog.Wait();
+}
+
+void LearningTools::CompareLatestTable() {
+    if (panel_ == nullptr) {
+        return;
+    }
+    const std::optional<SearchTable>& own = lesson_.OwnTable();
+    panel_->Comparison().ShowTable(own ? *own : SearchTable::Letters(),
+                                   own ? lesson_.Terms().table + 1 : 0);
 }
 
 void LearningTools::ShowOwnCues() {

@@ -77,6 +77,8 @@ private:
     void Walk(SearchDisplay& display, const std::function<PromptPlace(bool answering)>& place);
     // 自分の表で探索, made on first use.
     void ShowOwnTable();
+    // The comparison follows the table the latest search ran on.
+    void CompareLatestTable();
     // The words beside its rows, as 色以外でも示す and a review of one of its steps have them.
     void ShowOwnCues();
 

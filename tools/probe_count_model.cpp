@@ -33,6 +33,13 @@ QString PerMethod(const std::array<QString, kSearchMethods.size()>& figures) {
 ProbeCountModel::ProbeCountModel(std::vector<KeyProbes> keys, QObject* parent)
     : QAbstractTableModel(parent), keys_(std::move(keys)), summaries_(Summarize(keys_)) {}
 
+void ProbeCountModel::SetKeys(std::vector<KeyProbes> keys) {
+    beginResetModel();
+    keys_ = std::move(keys);
+    summaries_ = Summarize(keys_);
+    endResetModel();
+}
+
 int ProbeCountModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(keys_.size()) + kSummaryRows;
 }

@@ -30,6 +30,9 @@ class ProbeCountModel : public QAbstractTableModel {
 public:
     ProbeCountModel(std::vector<KeyProbes> keys, QObject* parent);
 
+    // Replaces every row: another table's keys.
+    void SetKeys(std::vector<KeyProbes> keys);
+
     // The rows that are keys come first, in this order.
     [[nodiscard]] const std::vector<KeyProbes>& Keys() const { return keys_; }
     [[nodiscard]] const std::array<MethodSummary, kSearchMethods.size()>& Summaries() const {
