@@ -176,7 +176,9 @@ LearningPanel& LearningTools::Panel() {
             const ProcedureState* state =
                 beside ? lesson_.Procedure().StateAfter(beside->search, beside->state) : nullptr;
             if (state != nullptr) {
-                panel_->Procedure().ShowState(*state);
+                // On the figures of the table that search ran on.
+                panel_->Procedure().ShowState(
+                    *state, &lesson_.Procedure().Searches().at(beside->search).terms);
             } else {
                 panel_->Procedure().ShowLatest();
             }

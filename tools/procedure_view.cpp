@@ -98,15 +98,15 @@ void ProcedureView::ShowLatest() {
         ShowState(*state);
         return;
     }
-    ShowProcedure(SearchMethod::Linear);
+    ShowProcedure(SearchMethod::Linear, LatestTerms());
     MarkLine(std::nullopt);
     tblVariables->setRowCount(0);
     lstProcedure->setAccessibleDescription(
         QStringLiteral("探索を始めると、その探索法の手順を示します"));
 }
 
-void ProcedureView::ShowState(const ProcedureState& state) {
-    ShowProcedure(state.method);
+void ProcedureView::ShowState(const ProcedureState& state, const TableTerms* terms) {
+    ShowProcedure(state.method, terms != nullptr ? *terms : LatestTerms());
     const std::optional<std::size_t> line = state.Line();
     MarkLine(line ? std::optional(static_cast<int>(*line)) : std::nullopt, state.run);
 
@@ -151,12 +151,12 @@ const TableTerms& ProcedureView::LatestTerms() const {
     return tracker_.Searches().empty() ? TableTerms::Letters() : tracker_.Searches().back().terms;
 }
 
-void ProcedureView::ShowProcedure(SearchMethod method) {
-    if (shown_ == method && shownTerms_ == LatestTerms()) {
+void ProcedureView::ShowProcedure(SearchMethod method, const TableTerms& terms) {
+    if (shown_ == method && shownTerms_ == terms) {
         return;
     }
     shown_ = method;
-    shownTerms_ = LatestTerms();
+    shownTerms_ = terms;
     const Procedure procedure = ProcedureFor(method, shownTerms_);
     marked_.reset();
     const QString name = FromUtf8(MethodName(method));

@@ -38,7 +38,9 @@ public:
     // Shows the tracker's latest state; the tracker's owner calls it on every change.
     void ShowLatest();
     // Shows one state of a search, as a step review asks.
-    void ShowState(const ProcedureState& state);
+    // Shows one state of a search on the table `terms` describes (by default, the latest
+    // search's).
+    void ShowState(const ProcedureState& state, const TableTerms* terms = nullptr);
 
     // The marked line on the screen (global coordinates), where it is in view; else empty.
     [[nodiscard]] QRect MarkedLineOnScreen() const;
@@ -50,7 +52,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void ShowProcedure(SearchMethod method);
+    void ShowProcedure(SearchMethod method, const TableTerms& terms);
     // The table of the latest search, whose figures the procedure shows.
     [[nodiscard]] const TableTerms& LatestTerms() const;
     void MarkLine(std::optional<int> line, const std::vector<std::size_t>& run = {});
