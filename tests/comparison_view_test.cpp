@@ -259,6 +259,16 @@ TEST_F(ComparisonViewTest, ChartScrollsOnlyItsKeysAndShowsTheMark) {
     EXPECT_FALSE(whole.scrollBar.has_value());
     EXPECT_TRUE(whole.plot.contains(whole.bars.back().at(2)));
 
+    // A zoom step's larger font widens the groups: the mark stays in view.
+    lastKey_.SearchStarted(SearchMethod::Binary, "Z");
+    const int before = keysScroll.maximum();
+    QFont larger = window_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    window_->setFont(larger);
+    QApplication::processEvents();
+    EXPECT_GT(keysScroll.maximum(), before);
+    EXPECT_TRUE(inView(25));
+
     // Wide again, the keys all fit and the scroll bar goes.
     window_->resize(1500, 1000);
     QApplication::processEvents();

@@ -44,9 +44,9 @@ protected:
     }
 };
 
-// The chart's area: never narrower than the chart's least width, so that it scrolls only the
-// keys sideways, itself, and keeps its axes and legend in view. It scrolls only a panel too short
-// for the chart.
+// The chart's area: never narrower than the chart's least width, so that nothing but the
+// chart's own keys scroll sideways and its axes and legend stay in view. It scrolls only a panel
+// too short for the chart.
 class ChartArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;

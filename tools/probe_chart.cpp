@@ -432,7 +432,11 @@ bool ProbeChart::event(QEvent* event) {
         event->ignore();
         return true;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::FontChange) {
+        FitScrollBar();  // a zoom step resizes the groups, whatever the widget's size
+    }
+    return handled;
 }
 
 QSize ProbeChart::sizeHint() const {
