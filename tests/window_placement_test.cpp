@@ -154,8 +154,8 @@ protected:
         EXPECT_TRUE(driver.Faults().isEmpty()) << driver.Faults().join(", ").toStdString();
     }
 
-    // The longest line a 予想 window can show under its box, why what it shows is no address,
-    // wraps: the window stays on the screen and the line shows whole.
+    // The widest refusal the 予想 window can show under its box wraps: the window stays on the
+    // screen and the line shows whole.
     void ExpectRefusalWraps(QWidget& question) const {
         auto& edit = *question.findChild<QLineEdit*>(QStringLiteral("qt_spinbox_lineedit"));
         const auto& why = *question.findChild<QLabel*>(QStringLiteral("why"));
