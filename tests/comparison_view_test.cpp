@@ -18,10 +18,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -151,8 +155,8 @@ int CountPixels(const QImage& image, const QColor& color) {
 }
 
 // At the window's own size and at a small and a large one (and again at scale factor 2, see
-// CMakeLists.txt): every label inside the chart, whole and clear of the others, the bars
-// their figures' heights, and each method's colour on screen.
+// CMakeLists.txt): every label inside the chart, whole and clear of the others (a key's where
+// its group is in view), the bars their figures' heights, and each method's colour on screen.
 TEST_F(ComparisonViewTest, ChartDrawsEveryBarAndClipsNoLabel) {
     for (const QSize size : {window_->size(), window_->minimumSizeHint(), QSize(1500, 1000)}) {
         SCOPED_TRACE(QStringLiteral("%1×%2").arg(size.width()).arg(size.height()).toStdString());
@@ -163,11 +167,16 @@ TEST_F(ComparisonViewTest, ChartDrawsEveryBarAndClipsNoLabel) {
         ASSERT_GE(chart.height(), chart.minimumSizeHint().height());
         const QRectF area(QPointF(0, 0), QSizeF(chart.size()));
         const ProbeChart::Geometry g = chart.LayOut(chart.size());
+        std::vector<ProbeChart::Text> texts = g.texts;
+        std::ranges::copy_if(
+            g.keyTexts, std::back_inserter(texts),
+            [&](const ProbeChart::Text& key) { return g.keys.contains(key.rect); });
+        EXPECT_GT(texts.size(), g.texts.size());
 
         QFont bold = chart.font();
         bold.setBold(true);
-        for (std::size_t i = 0; i < g.texts.size(); ++i) {
-            const ProbeChart::Text& text = g.texts.at(i);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const ProbeChart::Text& text = texts.at(i);
             SCOPED_TRACE(text.text.toStdString());
             EXPECT_TRUE(area.contains(text.rect));
             const QRectF ink =
@@ -175,9 +184,9 @@ TEST_F(ComparisonViewTest, ChartDrawsEveryBarAndClipsNoLabel) {
                     .boundingRect(text.rect, static_cast<int>(text.alignment), text.text);
             EXPECT_TRUE(area.contains(ink));
             EXPECT_LE(ink.width(), text.rect.width() + 0.01);
-            for (std::size_t j = i + 1; j < g.texts.size(); ++j) {
-                EXPECT_FALSE(text.rect.intersects(g.texts.at(j).rect))
-                    << g.texts.at(j).text.toStdString();
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_FALSE(text.rect.intersects(texts.at(j).rect))
+                    << texts.at(j).text.toStdString();
             }
         }
         for (const QRectF& swatch : g.swatches) {
@@ -192,11 +201,79 @@ TEST_F(ComparisonViewTest, ChartDrawsEveryBarAndClipsNoLabel) {
 
         const QImage shot = chart.grab().toImage();
         EXPECT_EQ(shot.size(), (QSizeF(chart.size()) * chart.devicePixelRatioF()).toSize());
+        // At the least size a few keys' bars are in view, the hash search's one probe high.
         for (const SearchMethod method : kSearchMethods) {
-            EXPECT_GT(CountPixels(shot, ProbeChart::MethodColor(method)), 100)
-                << MethodName(method);
+            EXPECT_GT(CountPixels(shot, ProbeChart::MethodColor(method)), 50) << MethodName(method);
         }
     }
+}
+
+// Narrower than its keys need, the chart scrolls them alone, under a scroll bar of its own: the
+// legend and the probe axis stay in view, each search brings its key's group into view, the
+// arrow keys scroll, and a saved picture holds every key.
+TEST_F(ComparisonViewTest, ChartScrollsOnlyItsKeysAndShowsTheMark) {
+    window_->resize(window_->minimumSizeHint());
+    QApplication::processEvents();
+    ProbeChart& chart = Chart();
+    const auto& area = Child<QScrollArea>(*window_, "chartArea");
+    const auto& keysScroll = Child<QScrollBar>(chart, "keysScroll");
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(keysScroll.isVisible());
+    EXPECT_LE(chart.width(), area.viewport()->width());
+    const auto inView = [&chart](std::size_t group) {
+        const ProbeChart::Geometry g = chart.LayOut(chart.size());
+        return g.plot.contains(g.bars.at(group).at(0).united(g.bars.at(group).at(2)));
+    };
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(25));
+
+    const ProbeChart::Geometry fixed = chart.LayOut(chart.size());
+    for (const auto& [key, group] :
+         {std::pair{"Z", 25}, std::pair{"a", 26}, std::pair{"M", 12}, std::pair{"A", 0}}) {
+        SCOPED_TRACE(key);
+        lastKey_.SearchStarted(SearchMethod::Binary, key);
+        ASSERT_EQ(chart.Mark(), static_cast<std::size_t>(group));
+        EXPECT_TRUE(inView(group));
+        const ProbeChart::Geometry g = chart.LayOut(chart.size());
+        EXPECT_EQ(g.plot, fixed.plot);
+        EXPECT_EQ(g.swatches, fixed.swatches);
+        EXPECT_EQ(g.texts.size(), fixed.texts.size());
+        for (std::size_t i = 0; i < g.texts.size(); ++i) {
+            EXPECT_EQ(g.texts.at(i).rect, fixed.texts.at(i).rect)
+                << g.texts.at(i).text.toStdString();
+        }
+    }
+
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_End);
+    EXPECT_TRUE(inView(26));
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_EQ(keysScroll.value(), keysScroll.maximum() - keysScroll.singleStep());
+    QTest::keyClick(&chart, Qt::Key_Home);
+    EXPECT_EQ(keysScroll.value(), 0);
+
+    // The picture: as wide as every key needs, none of them scrolled.
+    const QImage image = chart.Image(1);
+    EXPECT_GT(image.width(), chart.width());
+    const ProbeChart::Geometry whole = chart.LayOut(chart.WholeSize());
+    EXPECT_FALSE(whole.scrollBar.has_value());
+    EXPECT_TRUE(whole.plot.contains(whole.bars.back().at(2)));
+
+    // A zoom step's larger font widens the groups: the mark stays in view.
+    lastKey_.SearchStarted(SearchMethod::Binary, "Z");
+    const int before = keysScroll.maximum();
+    QFont larger = window_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    window_->setFont(larger);
+    QApplication::processEvents();
+    EXPECT_GT(keysScroll.maximum(), before);
+    EXPECT_TRUE(inView(25));
+
+    // Wide again, the keys all fit and the scroll bar goes.
+    window_->resize(1500, 1000);
+    QApplication::processEvents();
+    EXPECT_FALSE(keysScroll.isVisible());
+    EXPECT_FALSE(chart.LayOut(chart.size()).scrollBar.has_value());
 }
 
 TEST_F(ComparisonViewTest, SavesTheGraphAsPngOrSaysWhyNot) {
@@ -208,7 +285,7 @@ TEST_F(ComparisonViewTest, SavesTheGraphAsPngOrSaysWhyNot) {
     EXPECT_EQ(reader.format(), "png");
     const QImage saved = reader.read();
     const qreal ratio = std::max(Chart().devicePixelRatioF(), 2.0);
-    EXPECT_EQ(saved.size(), (QSizeF(Chart().size()) * ratio).toSize());
+    EXPECT_EQ(saved.size(), (Chart().WholeSize() * ratio).toSize());
     EXPECT_GT(CountPixels(saved, ProbeChart::MethodColor(SearchMethod::Hash)), 100);
 
     const QString bad = folder.filePath(QStringLiteral("no such folder/graph.png"));

@@ -17,8 +17,11 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comparison_view.h"
 #include "design.h"
@@ -173,7 +176,12 @@ TEST_P(ReadabilityTest, ComparisonView) {
     auto& chart = *window.findChild<ProbeChart*>();
     const QImage image = chart.grab().toImage();
     const qreal ratio = chart.devicePixelRatioF();
-    for (const ProbeChart::Text& text : chart.LayOut(chart.size()).texts) {
+    const ProbeChart::Geometry g = chart.LayOut(chart.size());
+    std::vector<ProbeChart::Text> texts = g.texts;
+    std::ranges::copy_if(g.keyTexts, std::back_inserter(texts),
+                         [&g](const ProbeChart::Text& key) { return g.keys.contains(key.rect); });
+    ASSERT_TRUE(std::ranges::any_of(texts, &ProbeChart::Text::bold)) << "the mark out of view";
+    for (const ProbeChart::Text& text : texts) {
         const QRectF pixels(text.rect.topLeft() * ratio, text.rect.size() * ratio);
         const Seen seen = Look(image, pixels.toAlignedRect());
         EXPECT_GE(Contrast(seen.ink, seen.background), 4.5)

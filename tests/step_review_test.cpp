@@ -170,30 +170,47 @@ TEST_F(StepReviewTest, EachStepReviewedIsWhatTheLiveSearchShowed) {
     }
     EXPECT_EQ(reviewed, live);
     EXPECT_EQ(captions.size(), static_cast<qsizetype>(live.size()));
-    // Three chosen steps in full: the binary search for "K" at its 2nd probe and its result,
-    // and the hash search for "K" while ハッシュ値 waits (address 11 not yet compared).
-    const auto at = [&](const QString& caption) {
-        return reviewed.at(static_cast<std::size_t>(captions.indexOf(caption)));
+    // Three chosen steps of each search in full, as "cells #counter [cues] 手順's marked line
+    // {shaded lines} variables": the binary search for "K" at its 2nd probe (M > K: the upper
+    // bound comes down), its 3rd (F < K: the lower bound goes up) and its result; the hash
+    // search for "K" while ハッシュ値 waits (address 11 not yet compared) and at its result, and
+    // for the missing "k" at its result.
+    const struct {
+        const char* caption;
+        const char* screen;
+    } chosen[] = {
+        {"振り返り: ２分探索法「K」 2回目／4回",
+         "G....R.....G............... #2 [1:下限 6:中央 12:上限] "
+         "(7) │ もし Moji[aida] == kagi ならば: {(4),(5),(6),(7),(9),(11),(12)} "
+         "kagi=\"K\" hidari=1 migi=12 aida=6 Moji[aida]=\"F\" kaisu=2 owari=0"},
+        {"振り返り: ２分探索法「K」 3回目／4回",
+         "......G.R..G............... #3 [7:下限 9:中央 12:上限] "
+         "(7) │ もし Moji[aida] == kagi ならば: {(4),(5),(6),(7),(9),(10)} "
+         "kagi=\"K\" hidari=7 migi=12 aida=9 Moji[aida]=\"I\" kaisu=3 owari=0"},
+        {"振り返り: ２分探索法「K」 結果／4回",
+         "..........R................ #4 [11:中央] "
+         "(14) │ 表示する(aida, \" 番目に存在( \", kaisu, \" 回で探索しました)\") "
+         "{(4),(8),(13),(14)} "
+         "kagi=\"K\" hidari=10 migi=12 aida=11 Moji[aida]=\"K\" kaisu=4 owari=1"},
+        {"振り返り: ハッシュ表探索「K」 1回目／1回",
+         "........................... #1 [11:ハッシュ値] "
+         "(3) h = (文字コード(kagi) + 13) % 26 + 1 {(1),(2),(3)} "
+         "kagi=\"K\" kaisu=1 文字コード(kagi)=75 h=11"},
+        {"振り返り: ハッシュ表探索「K」 結果／1回",
+         "..........R................ #1 [11:ハッシュ値] "
+         "(7) │ 表示する(h, \" 番目に存在\") {(4),(6),(7)} "
+         "kagi=\"K\" kaisu=1 文字コード(kagi)=75 h=11 Moji[h]=\"K\""},
+        {"振り返り: ハッシュ表探索「k」 結果／1回",
+         "........................... #1 [] "
+         "(9) ⎿ 表示する(\"該当無し\") {(4),(6),(8),(9)} "
+         "kagi=\"k\" kaisu=1 文字コード(kagi)=107 h=17 Moji[h]=\"Q\""},
     };
-    const Screen binary2 = at(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回"));
-    EXPECT_EQ(binary2.counter, QStringLiteral("2"));
-    EXPECT_EQ(binary2.cues, QStringList({"1:下限", "6:中央", "12:上限"}));
-    EXPECT_EQ(binary2.line, QStringLiteral("(7) │ もし Moji[aida] == kagi ならば:"));
-    // Shaded, in the list's order: the branch M > K took, and the loop again.
-    EXPECT_EQ(binary2.run, QStringList({"(4)", "(5)", "(6)", "(7)", "(9)", "(11)", "(12)"}));
-    EXPECT_EQ(binary2.variables, QStringList({"kagi=\"K\"", "hidari=1", "migi=12", "aida=6",
-                                              "Moji[aida]=\"F\"", "kaisu=2", "owari=0"}));
-    const Screen binaryEnd = at(QStringLiteral("振り返り: ２分探索法「K」 結果／4回"));
-    EXPECT_EQ(binaryEnd.cues, QStringList({"11:中央"}));
-    EXPECT_EQ(binaryEnd.run, QStringList({"(4)", "(8)", "(13)", "(14)"}));
-    EXPECT_TRUE(binaryEnd.variables.contains(QStringLiteral("owari=1")));
-    const Screen hash = at(QStringLiteral("振り返り: ハッシュ表探索「K」 1回目／1回"));
-    EXPECT_EQ(hash.cues, QStringList({"11:ハッシュ値"}));
-    EXPECT_EQ(hash.line, QStringLiteral("(3) h = (文字コード(kagi) + 13) % 26 + 1"));
-    EXPECT_EQ(hash.variables,
-              QStringList({"kagi=\"K\"", "kaisu=1", "文字コード(kagi)=75", "h=11"}));
-    EXPECT_TRUE(captions.contains(QStringLiteral("振り返り: ２分探索法「K」 2回目／4回")))
-        << captions.join(u'\n').toStdString();
+    for (const auto& c : chosen) {
+        SCOPED_TRACE(c.caption);
+        const qsizetype at = captions.indexOf(QString::fromUtf8(c.caption));
+        ASSERT_GE(at, 0) << captions.join(u'\n').toStdString();
+        EXPECT_EQ(::testing::PrintToString(reviewed.at(static_cast<std::size_t>(at))), c.screen);
+    }
     EXPECT_EQ(Child<QLineEdit>(*form_, "Text1").text(), QStringLiteral("Q"));
     EXPECT_EQ(Child<QLabel>(*form_, "Label2_27").text(), QStringLiteral("["));
 

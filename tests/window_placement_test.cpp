@@ -14,15 +14,20 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -31,6 +36,7 @@
 #include "form1.h"
 #include "form1_fixture.h"
 #include "learning_panel.h"
+#include "probe_chart.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -148,6 +154,76 @@ protected:
         EXPECT_TRUE(driver.Faults().isEmpty()) << driver.Faults().join(", ").toStdString();
     }
 
+    // The widest refusal the 予想 window can show under its box wraps: the window stays on the
+    // screen and the line shows whole.
+    void ExpectRefusalWraps(QWidget& question) const {
+        auto& edit = *question.findChild<QLineEdit*>(QStringLiteral("qt_spinbox_lineedit"));
+        const auto& why = *question.findChild<QLabel*>(QStringLiteral("why"));
+        edit.selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(4, QChar(0xFF37)));  // Ｗ, as wide as a letter gets
+        QApplication::sendEvent(&edit, &commit);
+        ASSERT_TRUE(QTest::qWaitFor([&why] { return why.isVisible(); }));
+        const QString trace = QStringLiteral("the line: ") + why.text();
+        SCOPED_TRACE(trace.toStdString());
+        ExpectPlaced(question, false);
+        EXPECT_GE(why.height(), why.heightForWidth(why.width()));
+        edit.setText(QStringLiteral("1"));
+    }
+
+    // The comparison's chart scrolls no further sideways than its keys do: the legend and the
+    // axes lie within the panel, and so do the marked key's bars.
+    void ExpectComparisonFits() const {
+        const auto& area = *Find<QScrollArea>("chartArea");
+        const auto& chart = *Find<ProbeChart>("ProbeChart");
+        ASSERT_TRUE(chart.isVisible());
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_LE(chart.width(), area.viewport()->width());
+        const ProbeChart::Geometry g = chart.LayOut(chart.size());
+        const QRectF whole(QPointF(0, 0), QSizeF(chart.size()));
+        for (const QRectF& swatch : g.swatches) {
+            EXPECT_TRUE(whole.contains(swatch));
+        }
+        for (const ProbeChart::Text& text : g.texts) {
+            EXPECT_TRUE(whole.contains(text.rect)) << text.text.toStdString();
+        }
+        ASSERT_TRUE(chart.Mark().has_value());
+        const std::array<QRectF, 3>& bars = g.bars.at(*chart.Mark());
+        EXPECT_TRUE(g.plot.contains(bars.front().united(bars.back())));
+    }
+
+    // A search while 自動で進める is on: each prompt is looked at, then a prompt that counts
+    // down must go by itself and any other is answered with Enter.
+    void SearchAdvancing(const char* button, const QString& key,
+                         const std::function<void(QMessageBox&)>& look) {
+        Find<QLineEdit>("Text1")->setText(key);
+        int advanced = 0;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || box->property("seen").toBool() ||
+                !QTest::qWaitForWindowExposed(box)) {
+                return;
+            }
+            watch.stop();  // the look spins the event loop
+            box->setProperty("seen", true);
+            const QPointer<QMessageBox> shown = box;
+            const bool countsDown = box->button(QMessageBox::Ok)->text() != QStringLiteral("OK");
+            look(*box);
+            if (countsDown) {
+                ++advanced;
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return shown.isNull() || !shown->isVisible(); }, 5000));
+            } else if (!shown.isNull() && shown->isVisible()) {
+                QTest::keyClick(shown, Qt::Key_Return);
+            }
+            watch.start(5);
+        });
+        watch.start(5);
+        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+        EXPECT_GT(advanced, 0);
+    }
+
     // What a prompt or the 予想 window must leave in view: the table's cells and, where the
     // record is on view, its newest line.
     [[nodiscard]] QList<std::pair<QString, QRect>> MustStayInView() const {
@@ -238,11 +314,13 @@ protected:
 // With the panel docked the main window still fits the screen, and where there is no room for
 // the panel's full width beside the table the panel gives way: no part of it lies over a cell.
 // After each zoom step too: 拡大 is refused where the next step would not fit, so whatever it
-// allows fits.
+// allows fits. The comparison fits the panel's width at each step, the last key searched in view.
 TEST_F(WindowPlacementTest, MainWindowWithThePanelFitsAndTheTableStaysWhole) {
     const LearningPanel& panel = OpenPanel();
     ASSERT_TRUE(panel.isVisible());
     ASSERT_FALSE(panel.isFloating());
+    Choose("sub3_2");
+    Search("Command3", QStringLiteral("Z"), {});
     for (const char* zoom : {"", "sub4_1", "sub4_1", "sub4_2", "sub4_2"}) {
         SCOPED_TRACE(zoom);
         if (*zoom != '\0') {
@@ -261,6 +339,7 @@ TEST_F(WindowPlacementTest, MainWindowWithThePanelFitsAndTheTableStaysWhole) {
             }
         }
         EXPECT_EQ(hidden.join(u' ').toStdString(), "");
+        ExpectComparisonFits();
     }
 }
 
@@ -292,9 +371,18 @@ TEST_F(WindowPlacementTest, AReviewKeepsEveryWindowsSizeAndPlace) {
                 ExpectPlaced(panel, false);
             }
         };
+        // Begun from the keyboard alone: into the record, to its newest line (the result the
+        // table shows already), and up to the last probe.
+        list.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&list, Qt::Key_End);
+        QTest::keyClick(&list, Qt::Key_Up);
+        Settle();
+        const auto* caption = Find<QLabel>("lblReview");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->text().startsWith(QStringLiteral("振り返り: なし")));
+        expectKept("End and the up arrow in the record");
         click(2);
         expectKept("a click on a line");
-        list.setFocus();
         QTest::keyClick(&list, Qt::Key_Down);
         Settle();
         expectKept("the down arrow");
@@ -306,6 +394,15 @@ TEST_F(WindowPlacementTest, AReviewKeepsEveryWindowsSizeAndPlace) {
         Settle();
         expectKept("Esc");
         EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
+
+        // A search whose step prompts go on by themselves.
+        Find<QAction>("sub3_6")->setChecked(true);
+        SearchAdvancing("Command2", QStringLiteral("C"), [&](QMessageBox& box) {
+            ExpectPlaced(box, true);
+            expectKept("a prompt of 自動で進める");
+        });
+        Find<QAction>("sub3_6")->setChecked(false);
+        expectKept("自動で進める");
     }
 }
 
@@ -341,6 +438,7 @@ TEST_F(WindowPlacementTest, NoQuestionCoversTheTableOrTheNewestRecordLine) {
     OpenPanel();
     Find<QAction>("sub3_3")->setChecked(true);
     int questions = 0;
+    bool hashQuestion = false;
     QTimer question;
     question.callOnTimeout([&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -351,6 +449,9 @@ TEST_F(WindowPlacementTest, NoQuestionCoversTheTableOrTheNewestRecordLine) {
                 answering_ = true;
                 ExpectPlaced(*window, true);
                 answering_ = false;
+                if (hashQuestion) {
+                    ExpectRefusalWraps(*window);
+                }
                 QTest::keyClick(window, Qt::Key_Escape);
                 question.start(5);
                 return;
@@ -360,6 +461,7 @@ TEST_F(WindowPlacementTest, NoQuestionCoversTheTableOrTheNewestRecordLine) {
     question.start(5);
     for (const char* button : {"Command1", "Command2", "Command3"}) {
         SCOPED_TRACE(button);
+        hashQuestion = QLatin1String(button) == QLatin1String("Command3");
         const int before = questions;
         Search(button, QStringLiteral("K"), [&](QMessageBox& box) {
             // Skipped, a question's feedback is its explanation alone.

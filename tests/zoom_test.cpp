@@ -137,6 +137,17 @@ TEST_F(ZoomTest, GrowsOnlyWhileTheWindowFitsTheScreen) {
     EXPECT_EQ(zoomIn.toolTip(), zoomIn.statusTip());
     Press(Qt::Key_Equal);
     EXPECT_EQ(design::ZoomPercent(), largest);
+    // A search, which holds every menu item while it runs, leaves 拡大 refused.
+    Widget<QLineEdit>("Text1").setText(QStringLiteral("A"));
+    {
+        const testing::PromptDriver driver;
+        QTest::mouseClick(&Widget<QPushButton>("Command3"), Qt::LeftButton);
+    }
+    EXPECT_FALSE(zoomIn.isEnabled());
+    zoomIn.trigger();
+    EXPECT_EQ(design::ZoomPercent(), largest);
+    form_->activateWindow();  // from the last prompt
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
 
     emit Widget<QMenu>("menu4").aboutToShow();  // as the menu opens, its 大きさ is made
     QStringList checked;

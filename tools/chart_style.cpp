@@ -119,8 +119,8 @@ QPalette Paper(QPalette palette) {
     return palette;
 }
 
-qreal SaveRatio(const QWidget& chart) {
-    const qreal longest = std::max(chart.width(), chart.height());
+qreal SaveRatio(const QWidget& chart, QSizeF size) {
+    const qreal longest = std::max(size.width(), size.height());
     return std::min(std::max(chart.devicePixelRatioF(), 2.0),
                     kLongestImageSide / std::max(longest, 1.0));
 }
@@ -136,12 +136,13 @@ void PaintOnScreen(QWidget& chart, const PaintChart& paint) {
     }
 }
 
-QImage PaperImage(const QWidget& chart, qreal devicePixelRatio, const PaintChart& paint) {
-    const QSize pixels = (QSizeF(chart.size()) * devicePixelRatio).toSize();
+QImage PaperImage(const QWidget& chart, QSizeF size, qreal devicePixelRatio,
+                  const PaintChart& paint) {
+    const QSize pixels = (size * devicePixelRatio).toSize();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    paint(painter, chart.size(), Paper(chart.palette()));
+    paint(painter, size, Paper(chart.palette()));
     return image;
 }
 

@@ -68,15 +68,16 @@ void DrawMarker(QPainter& painter, QPointF centre, qreal size, SearchMethod meth
 
 // The light design colours a saved chart is drawn in, whatever the desktop's theme.
 QPalette Paper(QPalette palette);
-// The device pixel ratio a chart of this widget's size is saved at: as sharp as on this
-// screen, never coarser than twice the design size, never too large.
-qreal SaveRatio(const QWidget& chart);
+// The device pixel ratio a chart of this size, drawn by this widget, is saved at: as sharp as on
+// this screen, never coarser than twice the design size, never too large.
+qreal SaveRatio(const QWidget& chart, QSizeF size);
 // How a chart draws itself on a painter of a size in the given colours.
 using PaintChart = std::function<void(QPainter&, QSizeF, const QPalette&)>;
 // Paints `chart` on screen in its own colours, with the focus frame while it has the keyboard.
 void PaintOnScreen(QWidget& chart, const PaintChart& paint);
-// The chart as a picture for paper: the light colours, at the device pixel ratio given.
-QImage PaperImage(const QWidget& chart, qreal devicePixelRatio, const PaintChart& paint);
+// The chart at a size as a picture for paper: the light colours, at the device pixel ratio given.
+QImage PaperImage(const QWidget& chart, QSizeF size, qreal devicePixelRatio,
+                  const PaintChart& paint);
 
 // Writes the picture to a PNG file, whole or not at all; says what failed in a message box.
 bool SavePng(QWidget* parent, const QString& title, const QString& path, const QImage& image);

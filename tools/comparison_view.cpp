@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -43,6 +44,24 @@ protected:
     }
 };
 
+// The chart's area: never narrower than the chart's least width, so that nothing but the
+// chart's own keys scroll sideways and its axes and legend stay in view. It scrolls only a panel
+// too short for the chart.
+class ChartArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (widget() != nullptr) {
+            least.setWidth(std::max(least.width(), widget()->minimumSizeHint().width() +
+                                                       verticalScrollBar()->sizeHint().width() +
+                                                       2 * frameWidth()));
+        }
+        return least;
+    }
+};
+
 }  // namespace
 
 ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
@@ -53,8 +72,7 @@ ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
     MakeTable();
-    // In a narrow panel the chart keeps room for every key's label and scrolls sideways.
-    auto* chartArea = new QScrollArea(tabs_);
+    auto* chartArea = new ChartArea(tabs_);
     chartArea->setObjectName(QStringLiteral("chartArea"));
     chartArea->setWidgetResizable(true);
     chartArea->setFrameShape(QFrame::NoFrame);
@@ -172,7 +190,8 @@ void ComparisonView::SaveButton_Click() {
 }
 
 bool ComparisonView::SaveGraph(const QString& path) {
-    return chart::SavePng(this, kCaption, path, chart_->Image(chart::SaveRatio(*chart_)));
+    return chart::SavePng(this, kCaption, path,
+                          chart_->Image(chart::SaveRatio(*chart_, chart_->WholeSize())));
 }
 
 }  // namespace quorvane

@@ -316,7 +316,7 @@ void GrowthChart::paintEvent(QPaintEvent* /*event*/) {
 }
 
 QImage GrowthChart::Image(qreal devicePixelRatio) const {
-    return chart::PaperImage(*this, devicePixelRatio,
+    return chart::PaperImage(*this, size(), devicePixelRatio,
                              [this](QPainter& painter, QSizeF size, const QPalette& colors) {
                                  Paint(painter, size, colors);
                              });

@@ -6,11 +6,16 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "chart_style.h"
 #include "design.h"
@@ -38,6 +43,8 @@ constexpr std::array kTickSteps{1, 3, 9, 27};
 constexpr qreal kBarsShare = 0.8;
 // The gap before the keys that are not stored, in group widths.
 constexpr qreal kSeparatorGroups = 0.5;
+// However narrow the chart, this many keys' groups stay in view together.
+constexpr qreal kLeastGroupsInView = 5;
 // Bars need this many pixels to show their pattern.
 constexpr qreal kMinimumBarWidth = 5;
 
@@ -71,7 +78,10 @@ QColor ProbeChart::MethodColor(SearchMethod method) {
 
 ProbeChart::ProbeChart(const ProbeCountModel& model, const QItemSelectionModel& marked,
                        QWidget* parent)
-    : QWidget(parent), rows_(model.Keys()), marked_(marked) {
+    : QWidget(parent),
+      rows_(model.Keys()),
+      marked_(marked),
+      keysScroll_(new QScrollBar(Qt::Horizontal, this)) {
     static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
     Q_UNUSED(accessible);
     setObjectName(QStringLiteral("ProbeChart"));
@@ -80,8 +90,15 @@ ProbeChart::ProbeChart(const ProbeCountModel& model, const QItemSelectionModel& 
     setAccessibleName(kAccessibleName);
     setAccessibleDescription(Description());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    keysScroll_->setObjectName(QStringLiteral("keysScroll"));
+    // Named by the axis it scrolls; the chart itself takes the arrow keys for it.
+    keysScroll_->setAccessibleName(kKeyAxisTitle);
+    keysScroll_->setFocusPolicy(Qt::NoFocus);
+    keysScroll_->hide();
+    connect(keysScroll_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&marked, &QItemSelectionModel::selectionChanged, this, [this] {
         setAccessibleDescription(Description());
+        ShowMark();
         update();
     });
 }
@@ -160,12 +177,32 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
                        Qt::AlignLeft | Qt::AlignVCenter});
     y += line + gap;
 
-    // The plot: tick labels on its left, key labels (two lines) and the axis title below.
+    // The groups share the plot's width, with half a group's gap before the first key that is
+    // not stored; where each would be narrower than its bars and label need, they scroll.
+    const auto firstAbsent =
+        std::ranges::find_if(rows_, [](const KeyProbes& r) { return !r.stored; });
+    const bool separated = firstAbsent != rows_.begin() && firstAbsent != rows_.end();
+    const qreal places = static_cast<qreal>(rows_.size()) + (separated ? kSeparatorGroups : 0);
     const qreal tickLabelWidth = TextWidth(metrics, QString::number(kMostProbes));
+    const qreal plotLeft = pad + tickLabelWidth + gap + tick;
+    const qreal plotWidth = std::max<qreal>(right - plotLeft, 1);
+    const qreal unit = std::max(plotWidth / std::max<qreal>(places, 1), MinimumGroupWidth());
+    g.keysWidth = unit * places;
+    const bool scrolls = g.keysWidth > plotWidth + 0.5;
+    const qreal scrollBarHeight = scrolls ? keysScroll_->sizeHint().height() + gap : 0;
+    const qreal offset =
+        scrolls ? std::clamp<qreal>(keysScroll_->value(), 0, g.keysWidth - plotWidth) : 0;
+
+    // The plot: tick labels on its left, key labels (two lines), the scroll bar where the keys
+    // scroll, and the axis title below.
     const qreal top = y + line / 2;  // room for half the top tick's label
-    const qreal keysTop = size.height() - pad - line - gap - 2 * line;
-    g.plot = QRectF(QPointF(pad + tickLabelWidth + gap + tick, top),
-                    QPointF(right, keysTop - gap - tick));
+    const qreal keysTop = size.height() - pad - line - gap - scrollBarHeight - 2 * line;
+    g.plot = QRectF(QPointF(plotLeft, top), QPointF(right, keysTop - gap - tick));
+    g.keys = QRectF(g.plot.topLeft(), QPointF(right, keysTop + 2 * line));
+    if (scrolls) {
+        g.scrollBar =
+            QRectF(g.plot.left(), g.keys.bottom() + gap, g.plot.width(), scrollBarHeight - gap);
+    }
 
     // Ticks no closer than a line apart.
     const qreal perProbe = g.plot.height() / kMostProbes;
@@ -184,22 +221,17 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
                            Qt::AlignRight | Qt::AlignVCenter});
     }
 
-    // The groups, with a gap before the first key that is not stored.
-    const auto firstAbsent =
-        std::ranges::find_if(rows_, [](const KeyProbes& r) { return !r.stored; });
-    const bool separated = firstAbsent != rows_.begin() && firstAbsent != rows_.end();
-    const qreal places = static_cast<qreal>(rows_.size()) + (separated ? kSeparatorGroups : 0);
-    const qreal unit = g.plot.width() / std::max<qreal>(places, 1);
+    const qreal keysLeft = g.plot.left() - offset;
+    const qreal keysRight = std::max(right, keysLeft + g.keysWidth);
     const qreal barWidth = unit * kBarsShare / static_cast<qreal>(kSearchMethods.size());
     const std::size_t absentIndex = firstAbsent - rows_.begin();
     if (separated) {
-        g.separator =
-            g.plot.left() + unit * (static_cast<qreal>(absentIndex) + kSeparatorGroups / 2);
+        g.separator = keysLeft + unit * (static_cast<qreal>(absentIndex) + kSeparatorGroups / 2);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const KeyProbes& row = rows_.at(i);
         const qreal left =
-            g.plot.left() +
+            keysLeft +
             unit * (static_cast<qreal>(i) + (separated && i >= absentIndex ? kSeparatorGroups : 0));
         const qreal centre = left + unit / 2;
         g.groups.push_back(
@@ -216,16 +248,18 @@ ProbeChart::Geometry ProbeChart::LayOut(QSizeF size) const {
         g.bars.push_back(bars);
         const QString key = QString::fromStdString(row.key);
         const qreal keyWidth = KeyWidth(font(), key);
-        g.texts.push_back({key, CentredOn(centre, keysTop, keyWidth, line, pad, right), mark == i});
+        g.keyTexts.push_back(
+            {key, CentredOn(centre, keysTop, keyWidth, line, keysLeft, keysRight), mark == i});
         if (!row.stored) {
-            g.texts.push_back(
-                {kNotStoredNote, CentredOn(centre, keysTop + line,
-                                           TextWidth(metrics, kNotStoredNote), line, pad, right)});
+            g.keyTexts.push_back({kNotStoredNote, CentredOn(centre, keysTop + line,
+                                                            TextWidth(metrics, kNotStoredNote),
+                                                            line, keysLeft, keysRight)});
         }
     }
     const qreal titleWidth = TextWidth(metrics, kKeyAxisTitle);
-    g.texts.push_back({kKeyAxisTitle, CentredOn(g.plot.center().x(), keysTop + 2 * line + gap,
-                                                titleWidth, line, pad, right)});
+    g.texts.push_back(
+        {kKeyAxisTitle, CentredOn(g.plot.center().x(), keysTop + 2 * line + gap + scrollBarHeight,
+                                  titleWidth, line, pad, right)});
     return g;
 }
 
@@ -234,12 +268,18 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) c
     const QColor text = colors.color(QPalette::Text);
     const QColor base = colors.color(QPalette::Base);
     const Geometry g = LayOut(size);
+    const auto inKeys = [&](const std::function<void()>& draw) {
+        painter.save();
+        painter.setClipRect(g.keys);
+        draw();
+        painter.restore();
+    };
 
     painter.fillRect(QRectF(QPointF(0, 0), size), base);
     if (const std::optional<std::size_t> mark = Mark()) {
         QColor band = colors.color(QPalette::Highlight);
         band.setAlphaF(0.25F);
-        painter.fillRect(Snap(g.groups.at(*mark), ratio), band);
+        inKeys([&] { painter.fillRect(Snap(g.groups.at(*mark), ratio), band); });
     }
 
     // Grid lines, the separator and the axes: one pixel wide, on whole pixels.
@@ -251,21 +291,20 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) c
                          text);
         painter.fillRect(Snap(QRectF(g.plot.left(), y, g.plot.width(), pixel), ratio), grid);
     }
-    if (g.separator) {
-        painter.save();
-        QPen dashed(Blend(base, text, 0.5), 1, Qt::DashLine);
-        dashed.setCosmetic(true);
-        painter.setPen(dashed);
-        const qreal x = Snap(QRectF(*g.separator, 0, 0, 0), ratio).left() + pixel / 2;
-        painter.drawLine(QPointF(x, g.plot.top()), QPointF(x, g.plot.bottom()));
-        painter.restore();
-    }
-
-    for (const std::array<QRectF, 3>& bars : g.bars) {
-        for (const SearchMethod method : kSearchMethods) {
-            DrawBar(painter, bars.at(MethodIndex(method)), method, colors, ratio);
+    inKeys([&] {
+        if (g.separator) {
+            QPen dashed(Blend(base, text, 0.5), 1, Qt::DashLine);
+            dashed.setCosmetic(true);
+            painter.setPen(dashed);
+            const qreal x = Snap(QRectF(*g.separator, 0, 0, 0), ratio).left() + pixel / 2;
+            painter.drawLine(QPointF(x, g.plot.top()), QPointF(x, g.plot.bottom()));
         }
-    }
+        for (const std::array<QRectF, 3>& bars : g.bars) {
+            for (const SearchMethod method : kSearchMethods) {
+                DrawBar(painter, bars.at(MethodIndex(method)), method, colors, ratio);
+            }
+        }
+    });
     for (const SearchMethod method : kSearchMethods) {
         DrawBar(painter, g.swatches.at(MethodIndex(method)), method, colors, ratio);
     }
@@ -276,7 +315,7 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) c
 
     QFont bold = font();
     bold.setBold(true);
-    for (const Text& label : g.texts) {
+    const auto draw = [&](const Text& label) {
         painter.setFont(label.bold ? bold : font());
         painter.setPen(text);
         if (label.bold) {
@@ -290,7 +329,9 @@ void ProbeChart::Paint(QPainter& painter, QSizeF size, const QPalette& colors) c
             painter.restore();
         }
         painter.drawText(label.rect, static_cast<int>(label.alignment), label.text);
-    }
+    };
+    std::ranges::for_each(g.texts, draw);
+    inKeys([&] { std::ranges::for_each(g.keyTexts, draw); });
 }
 
 void ProbeChart::paintEvent(QPaintEvent* /*event*/) {
@@ -299,11 +340,76 @@ void ProbeChart::paintEvent(QPaintEvent* /*event*/) {
     });
 }
 
+QSizeF ProbeChart::WholeSize() const {
+    const Geometry g = LayOut(size());
+    return {width() + std::max<qreal>(g.keysWidth - g.plot.width(), 0),
+            static_cast<qreal>(height())};
+}
+
 QImage ProbeChart::Image(qreal devicePixelRatio) const {
-    return chart::PaperImage(*this, devicePixelRatio,
+    return chart::PaperImage(*this, WholeSize(), devicePixelRatio,
                              [this](QPainter& painter, QSizeF size, const QPalette& colors) {
                                  Paint(painter, size, colors);
                              });
+}
+
+void ProbeChart::resizeEvent(QResizeEvent* /*event*/) {
+    FitScrollBar();
+}
+
+void ProbeChart::FitScrollBar() {
+    const Geometry g = LayOut(size());
+    keysScroll_->setVisible(g.scrollBar.has_value());
+    if (!g.scrollBar) {
+        keysScroll_->setValue(0);
+        return;
+    }
+    keysScroll_->setGeometry(g.scrollBar->toAlignedRect());
+    keysScroll_->setRange(0, static_cast<int>(std::ceil(g.keysWidth - g.plot.width())));
+    keysScroll_->setPageStep(static_cast<int>(g.plot.width()));
+    keysScroll_->setSingleStep(static_cast<int>(std::ceil(MinimumGroupWidth())));
+    ShowMark();
+}
+
+void ProbeChart::ShowMark() {
+    const std::optional<std::size_t> mark = Mark();
+    if (!mark || keysScroll_->isHidden()) {
+        return;
+    }
+    const Geometry g = LayOut(size());
+    const QRectF group = g.groups.at(*mark);
+    if (group.left() < g.plot.left() || group.right() > g.plot.right()) {
+        keysScroll_->setValue(
+            keysScroll_->value() +
+            static_cast<int>(std::round(group.center().x() - g.plot.center().x())));
+    }
+}
+
+void ProbeChart::keyPressEvent(QKeyEvent* event) {
+    static const std::map<int, QAbstractSlider::SliderAction> kScrolls{
+        {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+    };
+    const auto scroll = kScrolls.find(event->key());
+    if (scroll == kScrolls.end() || event->modifiers() != Qt::NoModifier ||
+        keysScroll_->isHidden()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keysScroll_->triggerAction(scroll->second);
+}
+
+void ProbeChart::wheelEvent(QWheelEvent* event) {
+    // Sideways turns scroll the keys; the others are left to the panel.
+    if (event->angleDelta().x() == 0 || keysScroll_->isHidden()) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(keysScroll_, event);
 }
 
 bool ProbeChart::event(QEvent* event) {
@@ -311,7 +417,7 @@ bool ProbeChart::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const Geometry g = LayOut(size());
         for (std::size_t i = 0; i < g.groups.size(); ++i) {
-            if (g.groups.at(i).contains(help->pos())) {
+            if (g.keys.contains(help->pos()) && g.groups.at(i).contains(help->pos())) {
                 std::array<QString, kSearchMethods.size()> figures;
                 for (std::size_t m = 0; m < figures.size(); ++m) {
                     figures.at(m) = QString::number(rows_.at(i).probes.at(m));
@@ -326,7 +432,11 @@ bool ProbeChart::event(QEvent* event) {
         event->ignore();
         return true;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::FontChange) {
+        FitScrollBar();  // a zoom step resizes the groups, whatever the widget's size
+    }
+    return handled;
 }
 
 QSize ProbeChart::sizeHint() const {
@@ -339,11 +449,19 @@ QSize ProbeChart::sizeHint() const {
 QSize ProbeChart::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal line = std::ceil(metrics.height());
-    const qreal places = static_cast<qreal>(rows_.size()) + kSeparatorGroups;
     const qreal left = TextWidth(metrics, QString::number(kMostProbes)) + line * 1.5;
-    // Legend, axis title, a plot at least eight lines high, the key labels and the axis title.
-    return QSize(static_cast<int>(std::ceil(left + places * MinimumGroupWidth() + line)),
-                 static_cast<int>(std::ceil(line * 16)));
+    // The keys scroll: room for a few groups, and for the legend's widest entry on a row alone.
+    qreal widest = 0;
+    for (const SearchMethod method : kSearchMethods) {
+        widest = std::max(widest, TextWidth(metrics, FromUtf8(MethodName(method))));
+    }
+    const qreal inside = std::max(kLeastGroupsInView * MinimumGroupWidth(), widest + line * 2);
+    // The legend on as many as three rows, the axis title, a plot at least eight lines high,
+    // the key labels, the scroll bar and the axis title.
+    const qreal legendRows = static_cast<qreal>(kSearchMethods.size() - 1) * line * 1.25;
+    return QSize(static_cast<int>(std::ceil(left + inside + line)),
+                 static_cast<int>(std::ceil(line * 16 + legendRows +
+                                            keysScroll_->sizeHint().height() + line / 4)));
 }
 
 }  // namespace quorvane

@@ -13,9 +13,9 @@
 #include "probe_counts.h"
 
 class QItemSelectionModel;
-
 class QPainter;
 class QPalette;
+class QScrollBar;
 
 namespace quorvane {
 class ProbeCountModel;
@@ -29,6 +29,10 @@ namespace quorvane {
 // has; background, text and grid take the palette's colours, so it reads under light and dark
 // themes alike. It draws the key rows of a probe count model, and marks the key row selected in
 // a selection model it shares with the table.
+//
+// Where the width has no room for every key, only the keys scroll, under a scroll bar of their
+// own (and with the arrow keys while the chart has the keyboard): the legend, the probe axis and
+// the axis titles stay in view, and each mark brings its key into view.
 class ProbeChart : public QWidget {
     Q_OBJECT
 
@@ -47,18 +51,24 @@ public:
     };
     // Where everything goes at a size, in the widget's font.
     struct Geometry {
-        QRectF plot;                                         // inside the two axes
+        QRectF plot;  // inside the two axes, in view
+        QRectF keys;  // where the groups are in view: the plot and the key labels beneath it
+        qreal keysWidth = 0;                                 // all the groups, in view or not
+        std::optional<QRectF> scrollBar;                     // when the groups do not all fit
         std::vector<QRectF> groups;                          // a key's column, bars and label
         std::vector<std::array<QRectF, 3>> bars;             // per key, by method
         std::array<QRectF, kSearchMethods.size()> swatches;  // the legend's, by method
         std::vector<int> ticks;                              // probe counts with a grid line
         qreal tickLength = 0;                                // left of the axis
         std::optional<qreal> separator;  // x of the line before the keys not stored
-        std::vector<Text> texts;
+        std::vector<Text> texts;         // fixed: the legend, the axes' labels and titles
+        std::vector<Text> keyTexts;      // the keys' labels, scrolling with their groups
     };
     [[nodiscard]] Geometry LayOut(QSizeF size) const;
 
-    // The chart at the widget's size, at a device pixel ratio, in the light design colours
+    // The size at which every key is in view: the widget's, widened where the keys scroll.
+    [[nodiscard]] QSizeF WholeSize() const;
+    // The chart at its whole size, at a device pixel ratio, in the light design colours
     // whatever the desktop's theme, so that it prints: what "画像を保存..." writes.
     [[nodiscard]] QImage Image(qreal devicePixelRatio) const;
 
@@ -70,9 +80,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Fits the scroll bar to the keys at this size, and keeps the marked key in view.
+    void FitScrollBar();
+    // Scrolls the marked key's group into the middle of the view, unless it is wholly in view.
+    void ShowMark();
     void Paint(QPainter& painter, QSizeF size, const QPalette& colors) const;
     // The width at which every group still has room for its bars and its label.
     [[nodiscard]] qreal MinimumGroupWidth() const;
@@ -80,6 +97,7 @@ private:
 
     const std::vector<KeyProbes>& rows_;
     const QItemSelectionModel& marked_;
+    QScrollBar* keysScroll_;
 };
 
 }  // namespace quorvane

@@ -541,7 +541,8 @@ void SizeView::Update() {
 }
 
 bool SizeView::SaveGraph(const QString& path) {
-    return chart::SavePng(this, kCaption, path, chart_->Image(chart::SaveRatio(*chart_)));
+    return chart::SavePng(this, kCaption, path,
+                          chart_->Image(chart::SaveRatio(*chart_, chart_->size())));
 }
 
 bool SizeView::SaveTable(const QString& path) {

@@ -116,6 +116,9 @@ private:
                 item->setEnabled(!busy);
             }
         }
+        if (!busy) {
+            form_.viewMenu_->ShowZoom();  // 拡大 stays refused where it would not fit
+        }
         for (QPushButton* button :
              {form_.Command1, form_.Command2, form_.Command3, form_.Command4}) {
             button->setAccessibleDescription(busy ? kWaitingDescription : QString());

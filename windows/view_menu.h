@@ -32,13 +32,14 @@ public:
     // opens.
     QMenu* sizes = nullptr;
 
+    // Greys out what cannot go further than the current zoom, or would not fit the screen, and
+    // checks the current step. Called again by whatever has enabled every item meanwhile.
+    void ShowZoom() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Greys out what cannot go further than the current zoom, or would not fit the screen, and
-    // checks the current step.
-    void ShowZoom() const;
     // Whether the window, at `percent`, would still fit the screen it is on.
     [[nodiscard]] bool Fits(int percent) const;
 
