@@ -115,7 +115,10 @@ TEST(OwnKeys, ShiftJisAndUtf8WithBomGiveTheSameTable) {
 TEST(OwnKeys, RefusalsSayTheLineAndWhy) {
     std::string thousandAndOne;
     for (int i = 1; i <= kMostOwnKeys + 1; ++i) {
-        thousandAndOne += "k" + std::to_string(i) + "\n";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+        thousandAndOne += 'k';
+        thousandAndOne += std::to_string(i);
+        thousandAndOne += '\n';
     }
     const struct {
         std::string bytes;
@@ -258,7 +261,7 @@ TEST(OwnTableLesson, PredictionsSpeakOfThisTablesAddresses) {
 TEST(OwnTableLesson, ProbesOnAThousandKeys) {
     std::vector<std::string> keys;
     for (int i = 0; i < kMostOwnKeys; ++i) {
-        keys.push_back("k" + std::to_string(1000 + i * 7 % 1000));
+        keys.push_back(std::string(1, 'k').append(std::to_string(1000 + i * 7 % 1000)));
     }
     std::mt19937 shuffle(32);
     std::ranges::shuffle(keys, shuffle);
