@@ -160,7 +160,9 @@ GrowthChart::Geometry GrowthChart::LayOut(QSizeF size) const {
     // Ticks: every power of ten across, labelled where there is room (every other one, or
     // fewer, counted back from the largest, which is always labelled); grid lines up the side.
     std::vector<Text> keyLabels;
-    for (double decade = firstDecade; decade <= lastDecade; ++decade) {
+    // Counted in whole numbers: a floating-point counter may miss its end.
+    for (auto decade = static_cast<int>(firstDecade); decade <= static_cast<int>(lastDecade);
+         ++decade) {
         const double keys = std::pow(10.0, decade);
         const qreal at = xOf(keys);
         g.xTicks.push_back(at);
@@ -185,12 +187,13 @@ GrowthChart::Geometry GrowthChart::LayOut(QSizeF size) const {
         }
     }
     if (logarithmic_) {
-        for (double decade = 0; decade <= top; ++decade) {
+        for (int decade = 0; decade <= static_cast<int>(top); ++decade) {
             g.yTicks.push_back(yOf(std::pow(10.0, decade)));
         }
     } else {
-        for (double probes = 0; probes <= top + step / 2; probes += step) {
-            g.yTicks.push_back(yOf(probes));
+        const auto steps = static_cast<int>(std::lround(top / step));
+        for (int i = 0; i <= steps; ++i) {
+            g.yTicks.push_back(yOf(i * step));
         }
     }
     // Labels no closer than a line apart: every other one, or fewer, where the plot is low.
