@@ -21,11 +21,12 @@
 #include "probe_chart.h"
 #include "probe_count_model.h"
 #include "save_file.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kTableName = QStringLiteral("探索回数の表");
+const QString kTableName = FromUtf8(tool_texts::kComparisonTableName);
 const QString kSaveButton = QStringLiteral("画像を保存...");
 const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
 const std::vector<FileKind> kPng{{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("png")}};

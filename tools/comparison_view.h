@@ -14,6 +14,9 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
+#include "design.h"
+#include "tool_texts.h"
+
 namespace quorvane {
 
 class LastSearchKey;
@@ -25,7 +28,7 @@ class ComparisonView : public QWidget {
 
 public:
     // The caption: the tab's text, the menu item's and the view's accessible name.
-    static inline const QString kCaption = QStringLiteral("探索回数の比較");
+    static inline const QString kCaption = FromUtf8(tool_texts::kComparisonCaption);
 
     // Marks lastKey's key, now and whenever a search starts.
     ComparisonView(LastSearchKey& lastKey, QWidget* parent);

@@ -12,6 +12,9 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
+#include "design.h"
+#include "tool_texts.h"
+
 namespace quorvane {
 
 class ProcedureTracker;
@@ -30,7 +33,7 @@ class ProcedureView : public QWidget {
 
 public:
     // The caption, the view's accessible name and the menu item's text.
-    static inline const QString kCaption = QStringLiteral("手順");
+    static inline const QString kCaption = FromUtf8(tool_texts::kProcedureCaption);
 
     explicit ProcedureView(const ProcedureTracker& tracker, QWidget* parent = nullptr);
 
