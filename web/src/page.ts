@@ -232,6 +232,16 @@ function download(name: string, text: BlobPart, type: string): void {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
+// Scrolls a list to show one of its items, and nothing else: the page itself never scrolls.
+function scrollWithin(list: HTMLElement, item: HTMLElement): void {
+    const top = item.offsetTop - list.offsetTop;
+    if (top < list.scrollTop) {
+        list.scrollTop = top;
+    } else if (top + item.offsetHeight > list.scrollTop + list.clientHeight) {
+        list.scrollTop = top + item.offsetHeight - list.clientHeight;
+    }
+}
+
 // What the panel asks of the page it sits in.
 interface PanelHost {
     readonly lesson: LessonHandle;
@@ -357,7 +367,7 @@ class Panel {
         procedure.append(
             element('p', { id: 'procedure-method', class: 'method-title' }),
             element('p', { class: 'index-note' }, t.indexIsAddress),
-            element('ol', { id: 'procedure-code', class: 'code' }),
+            element('ol', { id: 'procedure-code', class: 'code', tabindex: '0' }),
             element('table', { id: 'procedure-variables' }),
             button('procedure-copy', t.copy, t.procedureCopy, () => void navigator.clipboard?.writeText(host.lesson.procedureText())));
         this.updateReview();
@@ -420,7 +430,7 @@ class Panel {
             ++this.shownLines;
         }
         if (added.length) {
-            this.lines.lastElementChild?.scrollIntoView({ block: 'nearest' });
+            this.lines.scrollTop = this.lines.scrollHeight;
         }
         this.total.textContent = lesson.runningScore();
         if (!this.review) {
@@ -511,7 +521,7 @@ class Panel {
         if (line) {
             line.setAttribute('aria-selected', 'true');
             this.lines.setAttribute('aria-activedescendant', line.id);
-            line.scrollIntoView({ block: 'nearest' });
+            scrollWithin(this.lines, line);
         } else {
             this.lines.removeAttribute('aria-activedescendant');
         }
@@ -648,7 +658,10 @@ class Panel {
             row.append(element('th', { scope: 'row' }, name), element('td', {}, value));
             table.lastElementChild!.append(row);
         }
-        code.querySelector('.current')?.scrollIntoView({ block: 'nearest' });
+        const current = code.querySelector<HTMLElement>('.current');
+        if (current) {
+            scrollWithin(code, current);
+        }
     }
 
     private drawComparison(): void {
@@ -658,7 +671,7 @@ class Panel {
         this.comparisonDrawn = true;
         const pane = this.panes.get('comparison')!;
         const figures = this.module.probes();
-        const chart = element('div', { class: 'chart-scroll' });
+        const chart = element('div', { class: 'chart-scroll', tabindex: '0', role: 'region', 'aria-label': this.t.chartName });
         chart.append(comparisonChart(figures, this.host.methods, this.t));
         pane.append(chart, comparisonTable(figures, this.host.methods, this.t));
         this.markLastKey();

@@ -222,3 +222,27 @@ test('one thing at a time: while a prompt waits the panel and its shortcuts do n
   assert.equal(await page.getAttribute('#record-clear', 'aria-description'), '記録を消します');
   await page.context().close();
 });
+
+test('by touch alone on a tablet held upright: the panel, a search, a step reviewed, a question tapped', async () => {
+  const page = await session.open({ viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true });
+  await page.tap('.menu-opener[data-mnemonic="l"]');
+  await page.tap('#menu-record');
+  assert.equal(await page.isVisible('#pane-record'), true);
+  await page.fill('#key', 'K');
+  await page.tap('button.method[data-method="1"]');
+  while (await page.isVisible('#prompt')) await page.tap('#prompt-ok');
+  await page.tap('#record-lines li:text-matches("^2回目")');
+  assert.equal((await readPage(page)).counter, '2');
+  await page.tap('#review-next');
+  assert.equal((await readPage(page)).counter, '3');
+  await page.tap('#review-latest');
+  assert.equal((await readPage(page)).counter, '4');
+  await page.tap('#tab-procedure');
+  assert.equal(await page.isVisible('#procedure-code'), true);
+  await page.tap('.menu-opener[data-mnemonic="l"]');
+  await page.tap('#menu-predict');
+  await page.tap('button.method[data-method="2"]');
+  await page.tap('#storage tbody tr:nth-child(11) td.letter');
+  assert.match(await page.textContent('#prompt-text'), /^正解です。/);
+  await page.context().close();
+});
