@@ -65,6 +65,9 @@ inline constexpr std::string_view kNotStored = "（無し）";
 inline constexpr std::string_view kChartName = "探索回数のグラフ";
 inline constexpr std::string_view kProbeAxis = "探索回数";
 inline constexpr std::string_view kKeyAxis = "探索文字";
+inline constexpr std::string_view kSaveChart = "画像を保存...";
+inline constexpr std::string_view kSaveChartDescription = "グラフを PNG 画像のファイルに保存します";
+inline constexpr std::string_view kSaveChartCaption = "グラフを画像として保存";
 
 // The step review's controls.
 inline constexpr std::string_view kNoReview =

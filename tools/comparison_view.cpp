@@ -27,8 +27,8 @@ namespace quorvane {
 namespace {
 
 const QString kTableName = FromUtf8(tool_texts::kComparisonTableName);
-const QString kSaveButton = QStringLiteral("画像を保存...");
-const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
+const QString kSaveButton = FromUtf8(tool_texts::kSaveChart);
+const QString kSaveDialogCaption = FromUtf8(tool_texts::kSaveChartCaption);
 const std::vector<FileKind> kPng{{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("png")}};
 
 // The table of the marked key: the learner moves its cell cursor, but only a search moves the
@@ -77,7 +77,7 @@ ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
     summary_->setWordWrap(true);
 
     save_ = design::MakeButton("save", kSaveButton, this);
-    save_->setAccessibleDescription(QStringLiteral("グラフを PNG 画像のファイルに保存します"));
+    save_->setAccessibleDescription(FromUtf8(tool_texts::kSaveChartDescription));
     connect(save_, &QPushButton::clicked, this, &ComparisonView::SaveButton_Click);
 
     auto* buttons = new QHBoxLayout;

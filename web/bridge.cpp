@@ -477,6 +477,8 @@ val Texts() {
              {"chartName", tools::kChartName},
              {"probeAxis", tools::kProbeAxis},
              {"keyAxis", tools::kKeyAxis},
+             {"saveChart", tools::kSaveChart},
+             {"saveChartDescription", tools::kSaveChartDescription},
              {"noReview", tools::kNoReview},
              {"back", tools::kBack},
              {"backDescription", tools::kBackDescription},

@@ -46,7 +46,7 @@ interface ToolTexts {
     clear: string; clearDescription: string;
     procedure: string; indexIsAddress: string; variables: string; value: string; currentLine: string; runLine: string;
     procedureCopy: string;
-    comparison: string; comparisonTable: string; mean: string; max: string; chartName: string; probeAxis: string; keyAxis: string;
+    comparison: string; comparisonTable: string; mean: string; max: string; chartName: string; probeAxis: string; keyAxis: string; saveChart: string; saveChartDescription: string;
     noReview: string; back: string; backDescription: string; next: string; nextDescription: string;
     play: string; pause: string; playDescription: string; speed: string; speedDescription: string;
     latest: string; latestDescription: string;
@@ -381,6 +381,26 @@ class Panel {
         return this.timer !== null;
     }
 
+    // Alt and a letter of the review's controls (前へ(B), 次へ(N), 再生(P), 速さ(S), 最新に戻る(L)),
+    // where the focus is in the record; whether it was one.
+    mnemonic(letter: string): boolean {
+        const record = this.panes.get('record')!;
+        if (record.hidden || !record.contains(document.activeElement)) {
+            return false;
+        }
+        const b = this.reviewButtons;
+        const target = { b: b.back, n: b.next, p: b.play, l: b.latest, s: this.speed }[letter];
+        if (!target) {
+            return false;
+        }
+        if (target === this.speed) {
+            this.speed.focus();
+        } else if (!(target as HTMLButtonElement).disabled) {
+            (target as HTMLButtonElement).click();
+        }
+        return true;
+    }
+
     open(name: string): void {
         const first = this.root.hidden;
         this.root.hidden = false;
@@ -672,8 +692,11 @@ class Panel {
         const pane = this.panes.get('comparison')!;
         const figures = this.module.probes();
         const chart = element('div', { class: 'chart-scroll', tabindex: '0', role: 'region', 'aria-label': this.t.chartName });
-        chart.append(comparisonChart(figures, this.host.methods, this.t));
-        pane.append(chart, comparisonTable(figures, this.host.methods, this.t));
+        const drawn = comparisonChart(figures, this.host.methods, this.t);
+        chart.append(drawn);
+        const save = element('button', { type: 'button', id: 'chart-save', 'aria-description': this.t.saveChartDescription }, this.t.saveChart);
+        save.addEventListener('click', () => savePng(drawn, `${this.t.comparison}.png`));
+        pane.append(chart, save, comparisonTable(figures, this.host.methods, this.t));
         this.markLastKey();
     }
 
@@ -683,15 +706,16 @@ class Panel {
             return;
         }
         this.lastKeyMarked = key;
-        for (const marked of this.panes.get('comparison')!.querySelectorAll('.last-key')) {
-            marked.classList.remove('last-key');
-            marked.removeAttribute('aria-current');
-        }
-        for (const mark of this.panes.get('comparison')!.querySelectorAll<Element>('[data-key]')) {
-            if ((mark as HTMLElement).dataset.key === key) {
-                mark.classList.add('last-key');
-                mark.setAttribute('aria-current', 'true');
+        for (const marked of this.panes.get('comparison')!.querySelectorAll('[data-key]')) {
+            const last = (marked as HTMLElement).dataset.key === key;
+            marked.classList.toggle('last-key', last);
+            if (last) {
+                marked.setAttribute('aria-current', 'true');
+            } else {
+                marked.removeAttribute('aria-current');
             }
+            // In the chart's own attributes, so that the picture saved shows it too.
+            marked.querySelector('.mark')?.setAttribute('fill', last ? '#ffe08a' : 'none');
         }
     }
 }
@@ -719,7 +743,7 @@ function comparisonChart(figures: Probes, methods: string[], t: ToolTexts): SVGE
     const width = left + keys.length * group + 8;
     const chart = svg('svg', {
         id: 'comparison-chart', viewBox: `0 0 ${width} ${top + height + 44}`, width, height: top + height + 44,
-        role: 'img', 'aria-label': t.chartName,
+        role: 'img', 'aria-label': t.chartName, 'font-size': 16, 'font-family': 'sans-serif',
     });
     const defs = svg('defs');
     const colours = ['#1f5fbf', '#c0392b', '#2e7d32'];
@@ -737,28 +761,54 @@ function comparisonChart(figures: Probes, methods: string[], t: ToolTexts): SVGE
     chart.append(svg('text', { x: 4, y: 14, class: 'axis-title' }, t.probeAxis));
     const y = (probes: number) => top + height - (probes / most) * height;
     for (let tick = 0; tick <= most; tick += 5) {
-        chart.append(svg('line', { x1: left, x2: width - 8, y1: y(tick), y2: y(tick), class: 'grid' }));
+        chart.append(svg('line', { x1: left, x2: width - 8, y1: y(tick), y2: y(tick), stroke: '#d0d0d0' }));
         chart.append(svg('text', { x: left - 6, y: y(tick) + 5, 'text-anchor': 'end' }, String(tick)));
     }
     keys.forEach(([label, , probes, key], index) => {
         const x = left + index * group;
         const bars = svg('g', { 'data-key': key });
-        bars.append(svg('rect', { x, y: top - 4, width: group, height: height + 30, class: 'mark' }));
+        bars.append(svg('rect', { x, y: top - 4, width: group, height: height + 30, class: 'mark', fill: 'none' }));
         probes.forEach((count, m) => {
             bars.append(svg('rect', { x: x + 3 + m * 8, y: y(count), width: 8, height: y(0) - y(count), fill: methodFills[m], stroke: colours[m] }));
         });
-        bars.append(svg('text', { x: x + group / 2, y: top + height + 20, 'text-anchor': 'middle' }, label));
+        // The axis names the key alone, as narrow as its bars; the note that it is not stored
+        // is the group's title, and in the table.
+        bars.append(svg('title', {}, label));
+        bars.append(svg('text', { x: x + group / 2, y: top + height + 20, 'text-anchor': 'middle' }, key));
         chart.append(bars);
     });
     chart.append(svg('text', { x: width / 2, y: top + height + 40, 'text-anchor': 'middle', class: 'axis-title' }, t.keyAxis));
     const legend = svg('g');
     methods.forEach((name, m) => {
-        const x = left + 20 + m * 190;
+        const x = left + 90 + m * 190;
         legend.append(svg('rect', { x, y: 4, width: 18, height: 14, fill: methodFills[m], stroke: colours[m] }));
         legend.append(svg('text', { x: x + 24, y: 16 }, name));
     });
     chart.append(legend);
     return chart;
+}
+
+// The chart as a PNG file, drawn on white at twice its size: the page has one, light, design,
+// so the picture is light whatever the system's theme.
+function savePng(chart: SVGElement, name: string): void {
+    const width = Number(chart.getAttribute('width'));
+    const height = Number(chart.getAttribute('height'));
+    const picture = new Image();
+    const source = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(chart)], { type: 'image/svg+xml' }));
+    picture.onload = () => {
+        const canvas = element('canvas', { width: String(width * 2), height: String(height * 2) });
+        const paint = canvas.getContext('2d')!;
+        paint.fillStyle = '#fff';
+        paint.fillRect(0, 0, canvas.width, canvas.height);
+        paint.drawImage(picture, 0, 0, canvas.width, canvas.height);
+        URL.revokeObjectURL(source);
+        canvas.toBlob((png) => {
+            if (png) {
+                download(name, png, 'image/png');
+            }
+        }, 'image/png');
+    };
+    picture.src = source;
 }
 
 // The comparison's table: the same figures, a row per key, then each method's mean and most.
@@ -869,6 +919,8 @@ class Page implements PanelHost {
         document.addEventListener('focusin', (event) => {
             if (!this.prompt.hidden && !this.prompt.contains(event.target as Node)) {
                 this.promptOk.focus();
+            } else if (this.asking && !this.question.contains(event.target as Node)) {
+                this.answer.focus();
             }
         });
 
@@ -952,10 +1004,16 @@ class Page implements PanelHost {
     // Ctrl+T, Ctrl+U and Ctrl+V from anywhere, the box included; Alt+U and Alt+H open the
     // menus. Nothing while a prompt waits.
     private shortcut(event: KeyboardEvent): void {
+        const letter = event.key.toLowerCase();
+        // The review's own letters, where the focus is in the record: a replay goes on taking
+        // them (Alt+P pauses it).
+        if (event.altKey && !event.ctrlKey && !event.metaKey && this.panel.mnemonic(letter)) {
+            event.preventDefault();
+            return;
+        }
         if (this.busy()) {
             return;
         }
-        const letter = event.key.toLowerCase();
         if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
             const item = document.querySelector<HTMLElement>(`[role=menuitem][aria-keyshortcuts="Control+${letter.toUpperCase()}"]`);
             if (item) {
@@ -1165,7 +1223,10 @@ class Page implements PanelHost {
             }
         });
         box.addEventListener('keydown', (event) => {
-            if (event.key === 'Tab') {
+            if (event.key === 'Escape') {
+                event.preventDefault();  // closing the question skips it, as わからない does
+                this.answered(0);
+            } else if (event.key === 'Tab') {
                 // The focus goes round the dialog's three controls only.
                 const controls = [input, decide, skip];
                 const at = controls.indexOf(document.activeElement as never);

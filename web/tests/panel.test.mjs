@@ -246,3 +246,39 @@ test('by touch alone on a tablet held upright: the panel, a search, a step revie
   assert.match(await page.textContent('#prompt-text'), /^正解です。/);
   await page.context().close();
 });
+
+test('自動で進める closes each step\'s prompt after the interval, counting down; the result waits', async () => {
+  const page = await session.open();
+  await page.keyboard.press('Control+r');
+  await page.selectOption('#review-speed', '500');
+  await page.keyboard.press('Alt+l');
+  await page.click('#menu-auto');
+  await page.fill('#key', 'C');
+  await page.click('button.method[data-method="1"]');
+  assert.equal(await page.textContent('#prompt-ok'), 'OK (1)');
+  await page.waitForFunction(() => document.getElementById('prompt-text').textContent.includes('番目に存在'), null, { timeout: 5000 });
+  await page.waitForTimeout(700);
+  assert.equal(await page.textContent('#prompt-ok'), 'OK', 'the result waits for OK');
+  assert.deepEqual(await page.evaluate(() => window.quorvane.prompts), expectedWalk('binary', 'C').prompts.map((p) => p.text));
+  await page.click('#prompt-ok');
+  await page.context().close();
+});
+
+test('the comparison\'s chart saves as a light PNG', async () => {
+  const page = await session.open({ acceptDownloads: true, colorScheme: 'dark' });
+  await page.keyboard.press('Control+g');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#chart-save')]);
+  assert.equal(download.suggestedFilename(), '探索回数の比較.png');
+  const png = readFileSync(await download.path());
+  assert.deepEqual([...png.subarray(1, 4)].map((c) => String.fromCharCode(c)).join(''), 'PNG');
+  // The first pixel, read back in the page: white.
+  const corner = await page.evaluate(async (bytes) => {
+    const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const paint = canvas.getContext('2d');
+    paint.drawImage(bitmap, 0, 0);
+    return [...paint.getImageData(2, 2, 1, 1).data];
+  }, [...png]);
+  assert.deepEqual(corner, [255, 255, 255, 255]);
+  await page.context().close();
+});
