@@ -10,6 +10,14 @@ std::string ProcedureName(SearchMethod method) {
     return std::string(MethodName(method)) + "の" + std::string(kProcedureCaption);
 }
 
+std::string VariablesListed(const ProcedureState& state) {
+    std::string listed;
+    for (const auto& [name, value] : state.Variables()) {
+        listed += (listed.empty() ? "" : ", ") + name + " = " + value;
+    }
+    return listed;
+}
+
 std::string ProcedureDescription(std::string_view currentLine, std::string_view variables) {
     std::string text = currentLine.empty()
                            ? std::string(kSearchOver)

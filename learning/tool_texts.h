@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "procedure_tracker.h"
 #include "search_methods.h"
 #include "step_history.h"
 
@@ -51,6 +52,8 @@ inline constexpr std::string_view kProcedureBeforeSearch =
 inline constexpr std::string_view kSearchOver = "探索は終わりました";
 // The code's accessible name: 「２分探索法の手順」.
 std::string ProcedureName(SearchMethod method);
+// Every variable set, as one line: 「hidari = 1, migi = 26, aida = 13, Moji[aida] = "M"」.
+std::string VariablesListed(const ProcedureState& state);
 // What a screen reader hears of the code: 「現在の行: (7) …。hidari = 1, migi = 26」, or
 // 「探索は終わりました」 where no line is current; `variables` as VariablesListed gives them.
 std::string ProcedureDescription(std::string_view currentLine, std::string_view variables);

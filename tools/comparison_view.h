@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <string>
 
+#include "design.h"
+#include "tool_texts.h"
+
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-
-#include "design.h"
-#include "tool_texts.h"
 
 namespace quorvane {
 

@@ -10,9 +10,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "probe_counts.h"
-
 #include "design.h"
+#include "probe_counts.h"
 #include "tool_texts.h"
 
 namespace quorvane {

@@ -31,15 +31,6 @@ const QString kCurrentLine = FromUtf8(tool_texts::kCurrentLine);
 const QString kRunLine = FromUtf8(tool_texts::kRunLine);
 constexpr int kRunShadeAlpha = 70;
 
-// "hidari = 1, migi = 26, aida = 13, Moji[aida] = "M""
-QString Listed(const ProcedureState& state) {
-    QStringList pairs;
-    for (const auto& [name, value] : state.Variables()) {
-        pairs << FromUtf8(name) + QStringLiteral(" = ") + FromUtf8(value);
-    }
-    return pairs.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
@@ -118,10 +109,9 @@ void ProcedureView::ShowState(const ProcedureState& state) {
     }
     tblVariables->resizeColumnToContents(0);
 
-    const QString values = Listed(state);
     lstProcedure->setAccessibleDescription(FromUtf8(tool_texts::ProcedureDescription(
         line ? lstProcedure->item(*marked_)->text().toStdString() : std::string(),
-        values.toStdString())));
+        tool_texts::VariablesListed(state))));
 }
 
 QRect ProcedureView::MarkedLineOnScreen() const {

@@ -5,15 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "design.h"
 #include "search_observer.h"
+#include "tool_texts.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
-
-#include "design.h"
-#include "tool_texts.h"
 
 namespace quorvane {
 

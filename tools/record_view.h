@@ -4,11 +4,11 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
-
 #include "design.h"
 #include "tool_texts.h"
+
+class QLabel;
+class QPushButton;
 
 namespace quorvane {
 

@@ -121,8 +121,6 @@ std::string FirstKeyCharacter(std::string_view text) {
     return {};
 }
 
-val Strings(std::initializer_list<std::string_view> texts);
-
 template <typename List, typename Each>
 val ArrayOf(const List& list, Each each) {
     val array = val::array();
@@ -133,13 +131,16 @@ val ArrayOf(const List& list, Each each) {
     return array;
 }
 
+val Strings(std::initializer_list<std::string_view> texts) {
+    return ArrayOf(texts, [](std::string_view text) { return Text(text); });
+}
+
 // 手順 as a state shows it: the method's procedure, the line marked, the lines run since the
 // previous pause and the variables; before the first search, the linear search's, unmarked.
 val ProcedureShown(const ProcedureState* state) {
     const SearchMethod method = state ? state->method : SearchMethod::Linear;
     const Procedure& procedure = ProcedureOf(method);
     val shown = val::object();
-    shown.set("method", val(static_cast<int>(MethodIndex(method))));
     shown.set("name", Text(MethodName(method)));
     shown.set("codeName", Text(tool_texts::ProcedureName(method)));
     shown.set("comments", ArrayOf(procedure.comments, [](const std::string& c) { return Text(c); }));
@@ -149,19 +150,18 @@ val ProcedureShown(const ProcedureState* state) {
     shown.set("line", line ? val(static_cast<int>(*line)) : val::null());
     shown.set("run", state ? ArrayOf(state->run, [](std::size_t run) { return val(static_cast<int>(run)); })
                            : val::array());
-    std::string listed;
     val variables = val::array();
     if (state) {
         int i = 0;
         for (const auto& [name, value] : state->Variables()) {
             variables.set(i++, Strings({name, value}));
-            listed += (listed.empty() ? "" : ", ") + name + " = " + value;
         }
     }
     shown.set("variables", variables);
     shown.set("description",
               Text(state ? tool_texts::ProcedureDescription(
-                               line ? procedure.lines.at(*line).text : std::string(), listed)
+                               line ? procedure.lines.at(*line).text : std::string(),
+                               tool_texts::VariablesListed(*state))
                          : std::string(tool_texts::kProcedureBeforeSearch)));
     return shown;
 }
@@ -372,15 +372,6 @@ val Probes() {
                     return Text(std::to_string(s.max));
                 }));
     return figures;
-}
-
-val Strings(std::initializer_list<std::string_view> texts) {
-    val list = val::array();
-    int i = 0;
-    for (const std::string_view text : texts) {
-        list.set(i++, Text(text));
-    }
-    return list;
 }
 
 // "#rrggbb" of a cell colour.

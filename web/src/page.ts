@@ -56,7 +56,7 @@ interface ToolTexts {
 
 // 手順 as one state shows it.
 interface ProcedureShown {
-    method: number; name: string; codeName: string; comments: string[]; lines: string[];
+    name: string; codeName: string; comments: string[]; lines: string[];
     line: number | null; run: number[]; variables: [string, string][]; description: string;
 }
 
@@ -659,11 +659,14 @@ class Panel {
             const line = element('li', { 'data-line': String(index) });
             const current = index === shown.line;
             line.append(element('span', { class: 'mark', 'aria-hidden': 'true' }, current ? '▶' : ''), element('span', {}, text));
+            // What the mark and the shade show, said too.
             if (current) {
                 line.classList.add('current');
                 line.setAttribute('aria-current', 'step');
+                line.setAttribute('aria-description', this.t.currentLine);
             } else if (shown.run.includes(index)) {
                 line.classList.add('run');
+                line.setAttribute('aria-description', this.t.runLine);
             }
             code.append(line);
         });
@@ -1254,10 +1257,7 @@ class Page implements PanelHost {
         probe.prompts.push(pause.text);
         this.answer.value = '';
         this.answerWhy.textContent = '';
-        for (const part of [document.querySelector<HTMLElement>('header')!, byId('controls'), this.panel.root, ...this.windows.values()]) {
-            part.inert = true;
-        }
-        document.body.classList.add('asking');
+        this.holdAllButTable(true);
         const table = byId('storage');
         this.question.style.setProperty('--prompt-left', `${Math.round(table.getBoundingClientRect().right + 16)}px`);
         this.question.hidden = false;
@@ -1282,11 +1282,16 @@ class Page implements PanelHost {
         this.asking = false;
         this.lesson.answer(address);
         this.question.hidden = true;
-        document.body.classList.remove('asking');
-        for (const part of [document.querySelector<HTMLElement>('header')!, byId('controls'), this.panel.root, ...this.windows.values()]) {
-            part.inert = false;
-        }
+        this.holdAllButTable(false);
         this.walk();
+    }
+
+    // While a question waits, everything but the table is inert.
+    private holdAllButTable(held: boolean): void {
+        for (const part of [document.querySelector<HTMLElement>('header')!, byId('controls'), this.panel.root, ...this.windows.values()]) {
+            part.inert = held;
+        }
+        document.body.classList.toggle('asking', held);
     }
 
     // `timed`: a step's prompt, which 自動で進める closes after the replay's interval.
