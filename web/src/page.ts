@@ -475,13 +475,17 @@ class Panel {
     }
 
     private clear(): void {
-        if (this.host.holding() || !this.host.lesson.clear()) {
+        if (this.host.holding()) {
+            this.status.textContent = this.host.waiting;
+            return;
+        }
+        // The steps under review go with the record: the table shows the latest again.
+        this.endReview();
+        if (!this.host.lesson.clear()) {
             this.status.textContent = this.host.waiting;
             return;
         }
         this.status.textContent = '';
-        this.review = null;
-        this.updateReview();
         this.refresh();
     }
 

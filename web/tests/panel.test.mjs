@@ -105,10 +105,13 @@ test('a replay walks the steps one by one; nothing else starts or changes meanwh
   }
   assert.ok(counters.size >= 3, `a few steps shown in turn: ${[...counters]}`);
   assert.equal((await readPage(page)).counter, '26');
-  // Over, the clear is taken.
-  await page.click('#review-latest');
+  // Over, the clear is taken, and the table shows what the search left again.
+  await page.click('#record-lines li:text-matches("^1回目")');
+  assert.equal((await readPage(page)).counter, '1');
   await page.click('#record-clear');
   assert.equal(await page.locator('#record-lines li').count(), 0);
+  assert.deepEqual((await readPage(page)).red, [26]);
+  assert.equal((await readPage(page)).counter, '26');
   await page.context().close();
 });
 
