@@ -43,6 +43,7 @@ const copies = {
   'quorvane.js': join(wasmDir, 'quorvane.js'),
   'quorvane.wasm': join(wasmDir, 'quorvane.wasm'),
   'page.js': join(tsDir, 'page.js'),
+  'sizes_worker.js': join(tsDir, 'sizes_worker.js'),
   'style.css': join(web, 'style.css'),
   'horse.gif': join(root, 'assets/horse.gif'),
   'app-icon-32.png': join(root, 'assets/app-icon-32.png'),

@@ -26,6 +26,8 @@
 #include "lesson.h"
 #include "messages.h"
 #include "prediction_texts.h"
+#include "size_figures.h"
+#include "size_texts.h"
 #include "probe_counts.h"
 #include "procedure_tracker.h"
 #include "procedures.h"
@@ -350,6 +352,35 @@ private:
     std::optional<TablePicture> reviewed_;
 };
 
+// The データの大きさ tab's figures, measured one size at a time so that the page can paint
+// between them; the sentences read every size measured so far.
+class Sizes {
+public:
+    // Measures the searches at `keys` keys: [size, [[most, mean, missing] by method]].
+    val Measure(int keys) {
+        const std::optional<SizeFigures> figures = MeasureSize(keys, {});
+        if (!figures) {
+            return val::null();
+        }
+        const auto at = std::lower_bound(measured_.begin(), measured_.end(), keys,
+                                         [](const SizeFigures& f, int n) { return f.keys < n; });
+        measured_.insert(at, *figures);
+        val row = val::array();
+        row.set(0, Text(size_texts::Keys(keys)));
+        row.set(1, ArrayOf(figures->methods, [](const MethodFigures& method) {
+                    return Strings({size_texts::MostCell(method), size_texts::MeanCell(method),
+                                    size_texts::MissingCell(method)});
+                }));
+        return row;
+    }
+    [[nodiscard]] val Sentences() const {
+        return ArrayOf(size_texts::Sentences(measured_), [](const std::string& s) { return Text(s); });
+    }
+
+private:
+    std::vector<SizeFigures> measured_;
+};
+
 // Every method's probes for every compared key, measured by the searches themselves:
 // {keys: [[label, stored, [probes by method], key]], means, maxima}.
 val Probes() {
@@ -496,6 +527,14 @@ val Texts() {
     tool.set("seconds", ArrayOf(tools::kIntervals, [](int ms) { return Text(tools::Seconds(ms)); }));
     tool.set("defaultInterval", val(tools::kDefaultInterval));
     tool.set("mostAnswerCharacters", val(kMostAnswerCharacters));
+    tool.set("sizes", Text(size_texts::kCaption));
+    tool.set("sizesTable", Text(size_texts::kTableName));
+    tool.set("keysHeader", Text(size_texts::kKeysHeader));
+    tool.set("measuring", Text(size_texts::kMeasuring));
+    tool.set("sentencesLabel", Text(size_texts::kSentencesLabel));
+    tool.set("sizeFigures", Strings({size_texts::kMost, size_texts::kMean, size_texts::kMissing}));
+    tool.set("sizeMethods", ArrayOf(kSizeMethods, [](SearchMethod m) { return Text(MethodName(m)); }));
+    tool.set("offeredSizes", ArrayOf(kOfferedSizes, [](int n) { return val(n); }));
     all.set("tools", tool);
     return all;
 }
@@ -529,4 +568,8 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("review", &Bridge::Review)
         .function("endReview", &Bridge::EndReview);
     emscripten::function("probes", &quorvane::Probes);
+    emscripten::class_<quorvane::Sizes>("Sizes")
+        .constructor<>()
+        .function("measure", &quorvane::Sizes::Measure)
+        .function("sentences", &quorvane::Sizes::Sentences);
 }

@@ -52,6 +52,8 @@ interface ToolTexts {
     latest: string; latestDescription: string;
     cuesItem: string; question: string; decide: string; dontKnow: string; hint: string; skipDescription: string;
     intervals: number[]; seconds: string[]; defaultInterval: number; mostAnswerCharacters: number;
+    sizes: string; sizesTable: string; keysHeader: string; measuring: string; sentencesLabel: string;
+    sizeFigures: string[]; sizeMethods: string[]; offeredSizes: number[];
 }
 
 // 手順 as one state shows it.
@@ -111,6 +113,8 @@ interface QuorvaneModule {
     admitKey(kept: string, proposed: string): string | null;
     probes(): Probes;
     Lesson: (new () => LessonHandle) & { readAnswer(typed: string): { address: number | null; why: string } };
+    // データの大きさ: [size, [[most, mean, missing] by method]] for one size, and the sentences.
+    Sizes: new () => { measure(keys: number): [string, string[][]] | null; sentences(): string[] };
 }
 
 declare function createQuorvane(options?: object): Promise<QuorvaneModule>;
@@ -175,7 +179,7 @@ const menuItems = (t: Texts): [string, [string, string, string][]][] => [
     [t.otherMenu, [['about', t.aboutMenuItem, 'V']]],
     [t.tools.menu, [['record', t.tools.record, 'R'], ['comparison', t.tools.comparison, 'G'],
         ['predict', t.tools.predictionMode, ''], ['cues', t.tools.cuesItem, ''],
-        ['procedure', t.tools.procedure, 'J'], ['auto', t.tools.autoAdvance, '']]],
+        ['procedure', t.tools.procedure, 'J'], ['auto', t.tools.autoAdvance, ''], ['sizes', t.tools.sizes, 'D']]],
 ];
 
 // The page's elements as HTML, all their words from the C++. The build writes it into the
@@ -242,6 +246,24 @@ function scrollWithin(list: HTMLElement, item: HTMLElement): void {
     }
 }
 
+// One size's row of データの大きさ and every sentence so far.
+interface SizesMeasured { row: [string, string[][]] | null; sentences: string[] }
+
+// Measures one size at a time: on a worker of its own where the page is served, so that the
+// page stays answerable while a million keys are searched; on the page's thread in the
+// single-file page, which can start no worker.
+function sizeMeasurer(module: QuorvaneModule): (keys: number) => Promise<SizesMeasured> {
+    if (location.protocol.startsWith('http') && typeof Worker !== 'undefined') {
+        const worker = new Worker('sizes_worker.js');
+        return (keys) => new Promise((done) => {
+            worker.onmessage = (event: MessageEvent<SizesMeasured>) => done(event.data);
+            worker.postMessage(keys);
+        });
+    }
+    const sizes = new module.Sizes();
+    return (keys) => Promise.resolve({ row: sizes.measure(keys), sentences: sizes.sentences() });
+}
+
 // What the panel asks of the page it sits in.
 interface PanelHost {
     readonly lesson: LessonHandle;
@@ -287,7 +309,7 @@ class Panel {
         head.append(element('h2', { id: 'panel-title' }, t.panel), close);
         const list = element('div', { role: 'tablist', 'aria-labelledby': 'panel-title' });
         this.root.append(head, list);
-        for (const [name, caption] of [['record', t.record], ['comparison', t.comparison], ['procedure', t.procedure]]) {
+        for (const [name, caption] of [['record', t.record], ['comparison', t.comparison], ['procedure', t.procedure], ['sizes', t.sizes]]) {
             const tab = element('button', {
                 type: 'button', role: 'tab', id: `tab-${name}`, 'aria-controls': `pane-${name}`,
                 'aria-selected': 'false', tabindex: '-1',
@@ -413,6 +435,8 @@ class Panel {
         }
         if (name === 'comparison') {
             this.drawComparison();
+        } else if (name === 'sizes') {
+            this.measureSizes();
         }
         this.refresh();
         if (first) {
@@ -691,6 +715,55 @@ class Panel {
         }
     }
 
+    // データの大きさ: each offered size measured in turn, the page painting between two; closing
+    // the panel stops it until the tab shows again, which measures only what it lacks.
+    private sizes: { measure: (keys: number) => Promise<SizesMeasured>; left: number[]; running: boolean } | null = null;
+
+    private measureSizes(): void {
+        const pane = this.panes.get('sizes')!;
+        if (!this.sizes) {
+            this.sizes = { measure: sizeMeasurer(this.module), left: [...this.t.offeredSizes], running: false };
+            const table = element('table', { id: 'sizes-table', 'aria-label': this.t.sizesTable });
+            const methods = element('tr');
+            methods.append(element('td'), ...this.t.sizeMethods.map((name) => element('th', { scope: 'colgroup', colspan: '3' }, name)));
+            const figures = element('tr');
+            figures.append(element('th', { scope: 'col' }, this.t.keysHeader),
+                ...this.t.sizeMethods.flatMap(() => this.t.sizeFigures.map((name) => element('th', { scope: 'col' }, name))));
+            const head = element('thead');
+            head.append(methods, figures);
+            table.append(head, element('tbody'));
+            pane.append(element('p', { id: 'sizes-status', role: 'status' }), table,
+                element('h3', { id: 'sentences-label' }, this.t.sentencesLabel),
+                element('ul', { id: 'sizes-sentences', 'aria-labelledby': 'sentences-label' }));
+        }
+        const status = document.getElementById('sizes-status')!;
+        const next = () => {
+            const sizes = this.sizes!;
+            if (this.root.hidden || pane.hidden || !sizes.left.length) {
+                status.textContent = '';
+                sizes.running = false;
+                return;
+            }
+            void sizes.measure(sizes.left.shift()!).then(({ row: measured, sentences: said }) => {
+                if (measured) {
+                    const [keys, methods] = measured;
+                    const row = element('tr');
+                    row.append(element('th', { scope: 'row' }, keys), ...methods.flat().map((cell) => element('td', {}, cell)));
+                    document.querySelector('#sizes-table tbody')!.append(row);
+                    const sentences = document.getElementById('sizes-sentences')!;
+                    sentences.textContent = '';
+                    sentences.append(...said.map((sentence) => element('li', {}, sentence)));
+                }
+                window.setTimeout(next, 30);
+            });
+        };
+        if (this.sizes.left.length && !this.sizes.running) {
+            this.sizes.running = true;
+            status.textContent = this.t.measuring;
+            window.setTimeout(next, 30);
+        }
+    }
+
     private drawComparison(): void {
         if (this.comparisonDrawn) {
             return;
@@ -942,7 +1015,7 @@ class Page implements PanelHost {
 
     private open(name: string): void {
         const t = this.texts;
-        if (name === 'record' || name === 'comparison' || name === 'procedure') {
+        if (name === 'record' || name === 'comparison' || name === 'procedure' || name === 'sizes') {
             this.panel.open(name);
         } else if (name === 'what') {
             this.showExplanation('what', t.whatCaption, t.what, true);

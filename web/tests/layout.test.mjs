@@ -123,7 +123,7 @@ for (const [width, height] of [[1366, 768], [1024, 768], [768, 1024], [1920, 108
     await page.click('#record-lines li:text-matches("^2回目")');
     await check('a step under review');
     await page.screenshot({ path: join(shots, `${width}x${height}-panel-record.png`) });
-    for (const tab of ['procedure', 'comparison']) {
+    for (const tab of ['procedure', 'comparison', 'sizes']) {
       await page.click(`#tab-${tab}`);
       await check(tab);
       await page.screenshot({ path: join(shots, `${width}x${height}-panel-${tab}.png`) });

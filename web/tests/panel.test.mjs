@@ -285,3 +285,20 @@ test('the comparison\'s chart saves as a light PNG', async () => {
   assert.deepEqual(corner, [255, 255, 255, 255]);
   await page.context().close();
 });
+
+test('データの大きさ: every offered size measured in turn, its figures and sentences from the lesson', async () => {
+  const page = await session.open();
+  await page.keyboard.press('Control+d');
+  assert.equal(await page.getAttribute('#tab-sizes', 'aria-selected'), 'true');
+  await page.waitForFunction(() => document.querySelectorAll('#sizes-table tbody tr').length === 6, null, { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('sizes-status').textContent === '');
+  assert.equal(page.workers().length, 1, 'measured on a worker, the page answering meanwhile');
+  const rows = await page.$$eval('#sizes-table tbody tr', (all) => all.map((r) => [...r.cells].map((c) => c.textContent)));
+  assert.deepEqual(rows.map((r) => r[0]), ['26 個', '100 個', '1,000 個', '10,000 個', '100,000 個', '1,000,000 個']);
+  // 1,000 keys: the linear search's most is 1,000, the binary search's 10.
+  assert.deepEqual([rows[2][1], rows[2][4]], ['1,000', '10']);
+  assert.ok(rows[5][1].endsWith('標本'), 'a million keys: the linear search sampled');
+  const sentences = await page.$$eval('#sizes-sentences li', (all) => all.map((l) => l.textContent));
+  assert.ok(sentences.includes('データが 1,000 個のとき、いちばん多い比較の回数は線形探索で 1,000 回、二分探索で 10 回です。'), sentences.join('\n'));
+  await page.context().close();
+});
