@@ -136,3 +136,24 @@ for (const [width, height] of [[1366, 768], [1024, 768], [768, 1024], [1920, 108
     await page.context().close();
   });
 }
+
+// The browser's own zoom: 125 % of a 1366×768 laptop leaves it 1093×614 CSS px, 150 % of a
+// 1920×1080 screen 1280×720; the page, its panel open, still fits.
+for (const [width, height, zoom] of [[1093, 614, 1.25], [1280, 720, 1.5]]) {
+  test(`${width}×${height}: the browser zoomed to ${zoom * 100} %`, async () => {
+    const page = await openPage(browser, server.url, { viewport: { width, height }, deviceScaleFactor: zoom });
+    const fits = async (what) => {
+      const m = await measure(page);
+      assert.deepEqual(m.outside, [], `${what}: past the viewport`);
+      assert.deepEqual(m.scroll, [false, false], `${what}: scrolls`);
+      assert.deepEqual(m.crossing, [], `${what}: the table, the controls and the panel overlap`);
+    };
+    await fits('at start');
+    await page.keyboard.press('Control+r');
+    await page.fill('#key', 'K');
+    await page.click('button.method[data-method="1"]');
+    await fits('the panel open, a prompt waiting');
+    await page.screenshot({ path: join(shots, `${width}x${height}-zoomed-panel.png`) });
+    await page.context().close();
+  });
+}
