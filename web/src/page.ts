@@ -224,6 +224,12 @@ function markup(t: Texts): string {
 
 const byId = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
 
+// A prompt or a question beside the table, so that no cell the learner is asked to look at is
+// covered.
+function placeBesideTable(box: HTMLElement): void {
+    box.style.setProperty('--prompt-left', `${Math.round(byId('storage').getBoundingClientRect().right + 16)}px`);
+}
+
 // A caption with its "&" mnemonic as the tools write it, shown without the "&".
 const plain = (caption: string): string => caption.replace('&', '');
 
@@ -1335,8 +1341,7 @@ class Page implements PanelHost {
         this.answer.value = '';
         this.answerWhy.textContent = '';
         this.holdAllButTable(true);
-        const table = byId('storage');
-        this.question.style.setProperty('--prompt-left', `${Math.round(table.getBoundingClientRect().right + 16)}px`);
+        placeBesideTable(this.question);
         this.question.hidden = false;
         this.answer.focus();
     }
@@ -1390,14 +1395,10 @@ class Page implements PanelHost {
             for (const open of this.windows.values()) {
                 open.inert = true;
             }
-            for (const button of this.buttons) {
-                button.setAttribute('aria-description', this.texts.waiting);
-            }
             (document.getElementById('shield') as HTMLElement).hidden = false;
-            // Beside the table, so that no cell the learner is asked to look at is covered.
-            const table = document.getElementById('storage') as HTMLElement;
-            this.prompt.style.setProperty('--prompt-left', `${Math.round(table.getBoundingClientRect().right + 16)}px`);
+            placeBesideTable(this.prompt);
             this.prompt.hidden = false;
+            this.holdChanged();
         }
         this.promptOk.focus();
         if (timed && this.switches.auto) {
