@@ -298,7 +298,8 @@ class Panel {
     private readonly reviewButtons: Record<'back' | 'next' | 'play' | 'latest', HTMLButtonElement>;
     private readonly speed: HTMLSelectElement;
     private readonly saveKinds: HTMLElement;
-    private readonly changing: HTMLButtonElement[] = [];
+    // クリア, the one control here that changes what a tool holds.
+    private readonly clearButton: HTMLButtonElement;
     private shownLines = 0;
     private comparisonDrawn = false;
     private lastKeyMarked: string | null = null;
@@ -383,7 +384,7 @@ class Panel {
         const copy = button('record-copy', t.copy, t.recordCopy, () => void navigator.clipboard?.writeText(host.lesson.recordText()));
         const save = button('record-save', t.save, t.saveDescription, () => this.offerSave(save));
         const clear = button('record-clear', t.clear, t.clearDescription, () => this.clear());
-        this.changing.push(clear);
+        this.clearButton = clear;
         this.saveKinds = element('div', { role: 'menu', class: 'save-kinds', hidden: '', 'aria-labelledby': 'record-save' });
         this.status = element('p', { id: 'record-status', role: 'status' });
         const buttons = element('div', { class: 'buttons' });
@@ -399,10 +400,6 @@ class Panel {
             element('table', { id: 'procedure-variables' }),
             button('procedure-copy', t.copy, t.procedureCopy, () => void navigator.clipboard?.writeText(host.lesson.procedureText())));
         this.updateReview();
-    }
-
-    get isOpen(): boolean {
-        return !this.root.hidden;
     }
 
     playing(): boolean {
@@ -492,16 +489,9 @@ class Panel {
         this.holdChanged();
     }
 
-    // What the page's hold means for the buttons that change what a tool holds.
+    // While the page is held, クリア tells assistive technology that it will not act.
     holdChanged(): void {
-        const held = this.host.holding();
-        for (const button of this.changing) {
-            if (held) {
-                button.setAttribute('aria-description', this.host.waiting);
-            } else {
-                button.setAttribute('aria-description', this.t.clearDescription);
-            }
-        }
+        this.clearButton.setAttribute('aria-description', this.host.holding() ? this.host.waiting : this.t.clearDescription);
     }
 
     private clear(): void {
@@ -596,10 +586,10 @@ class Panel {
         }
     }
 
-    private show(search: number, steps: number[], index: number): boolean {
+    private show(search: number, steps: number[], index: number): void {
         const picture = this.host.lesson.review(search, steps[index]);
         if (!picture) {
-            return false;
+            return;
         }
         this.review = { search, steps, index };
         this.host.paint(picture);
@@ -611,7 +601,6 @@ class Panel {
             this.activate(line);
         }
         this.updateReview();
-        return true;
     }
 
     private step(by: number): void {
@@ -677,7 +666,6 @@ class Panel {
         b.play.disabled = !r;
         b.latest.disabled = !r;
         b.play.textContent = plain(this.timer !== null ? this.t.pause : this.t.play);
-        this.root.querySelector('.review-bar')!.classList.toggle('active', r !== null);
     }
 
     private showProcedure(shown: ProcedureShown): void {
