@@ -19,6 +19,9 @@ inline constexpr std::string_view kMean = "平均";
 inline constexpr std::string_view kMissing = "無いキー";
 inline constexpr std::string_view kSampled = "標本";
 inline constexpr std::string_view kEveryKey = "全数";
+inline constexpr std::string_view kTableName = "データの大きさと探索回数の表";
+inline constexpr std::string_view kMeasuring = "測定中";
+inline constexpr std::string_view kSentencesLabel = "わかること";
 
 // A method as the sentences name it: 「線形探索」, 「二分探索」.
 std::string_view SpokenName(SearchMethod method);

@@ -22,13 +22,14 @@
 #include "probe_chart.h"
 #include "probe_count_model.h"
 #include "save_file.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kTableName = QStringLiteral("探索回数の表");
-const QString kSaveButton = QStringLiteral("画像を保存...");
-const QString kSaveDialogCaption = QStringLiteral("グラフを画像として保存");
+const QString kTableName = FromUtf8(tool_texts::kComparisonTableName);
+const QString kSaveButton = FromUtf8(tool_texts::kSaveChart);
+const QString kSaveDialogCaption = FromUtf8(tool_texts::kSaveChartCaption);
 const std::vector<FileKind> kPng{{QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("png")}};
 
 // The table of the marked key: the learner moves its cell cursor, but only a search moves the
@@ -94,7 +95,7 @@ ComparisonView::ComparisonView(LastSearchKey& lastKey, QWidget* parent)
     summary_->setWordWrap(true);
 
     save_ = design::MakeButton("save", kSaveButton, this);
-    save_->setAccessibleDescription(QStringLiteral("グラフを PNG 画像のファイルに保存します"));
+    save_->setAccessibleDescription(FromUtf8(tool_texts::kSaveChartDescription));
     connect(save_, &QPushButton::clicked, this, &ComparisonView::SaveButton_Click);
 
     auto* buttons = new QHBoxLayout;

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <string>
 
+#include "design.h"
+#include "tool_texts.h"
+
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -26,7 +29,7 @@ class ComparisonView : public QWidget {
 
 public:
     // The caption: the tab's text, the menu item's and the view's accessible name.
-    static inline const QString kCaption = QStringLiteral("探索回数の比較");
+    static inline const QString kCaption = FromUtf8(tool_texts::kComparisonCaption);
 
     // Marks lastKey's key, now and whenever a search starts.
     ComparisonView(LastSearchKey& lastKey, QWidget* parent);

@@ -7,11 +7,12 @@
 #include <utility>
 
 #include "design.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 
 QAction* AddCopyAction(QWidget& view, std::function<QString()> text) {
-    auto* copy = new QAction(design::kCopyText, &view);
+    auto* copy = new QAction(FromUtf8(tool_texts::kCopy), &view);
     copy->setShortcut(QKeySequence::Copy);
     // The view's own Ctrl+C would copy one cell or line only.
     copy->setShortcutContext(Qt::WidgetShortcut);

@@ -18,11 +18,12 @@
 #include "procedure_view.h"
 #include "record_view.h"
 #include "size_view.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kTitle = QStringLiteral("学習パネル");
+const QString kTitle = FromUtf8(tool_texts::kPanelTitle);
 // Wide enough for the chart's every key and a record line's words.
 constexpr int kPanelWidthTwips = 7200;
 

@@ -25,13 +25,14 @@
 #include "record_view.h"
 #include "search_display.h"
 #include "size_view.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kMenuTitle = QStringLiteral("学習(&L)");
-const QString kPredictionMode = QStringLiteral("予想モード");
-const QString kAutoAdvance = QStringLiteral("自動で進める");
+const QString kMenuTitle = FromUtf8(tool_texts::kMenu);
+const QString kPredictionMode = FromUtf8(tool_texts::kPredictionMode);
+const QString kAutoAdvance = FromUtf8(tool_texts::kAutoAdvance);
 
 // Presses a prompt's OK once the time is up, its text counting the seconds down: 「OK (2)」.
 class Countdown : public QObject {

@@ -21,6 +21,7 @@
 #include "design.h"
 #include "probe_count_model.h"
 #include "storage_table.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
@@ -31,9 +32,9 @@ using chart::Snap;
 using chart::StyleOf;
 using chart::TextWidth;
 
-const QString kAxisTitle = QStringLiteral("探索回数");
-const QString kKeyAxisTitle = QStringLiteral("探索文字");
-const QString kAccessibleName = QStringLiteral("探索回数のグラフ");
+const QString kAxisTitle = FromUtf8(tool_texts::kProbeAxis);
+const QString kKeyAxisTitle = FromUtf8(tool_texts::kKeyAxis);
+const QString kAccessibleName = FromUtf8(tool_texts::kChartName);
 
 // The probe axis runs from 0 to the most a search can take: the linear scan into the sentinel.
 constexpr int kMostProbes = kSentinelAddress;

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "design.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kMeanRow = QStringLiteral("平均");
-const QString kMaxRow = QStringLiteral("最大");
+const QString kMeanRow = FromUtf8(tool_texts::kMeanRow);
+const QString kMaxRow = FromUtf8(tool_texts::kMaxRow);
 
 // The summary rows, after the keys.
 enum SummaryRow { kMean, kMax, kSummaryRows };

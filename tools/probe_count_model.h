@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "design.h"
 #include "probe_counts.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 
 // What follows a key that the table does not hold, wherever the key is shown.
-inline const QString kNotStoredNote = QStringLiteral("（無し）");
+inline const QString kNotStoredNote = FromUtf8(tool_texts::kNotStored);
 
 // A key as the comparison shows it: "K", or "a（無し）" for a key that is not stored.
 QString KeyLabel(const KeyProbes& row);

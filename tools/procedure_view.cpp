@@ -20,24 +20,16 @@
 #include "procedure_tracker.h"
 #include "procedures.h"
 #include "search_methods.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kVariables = QStringLiteral("変数");
-const QString kValue = QStringLiteral("値");
-const QString kCurrentLine = QStringLiteral("現在の行");
-const QString kRunLine = QStringLiteral("前の停止から実行した行");
+const QString kVariables = FromUtf8(tool_texts::kVariables);
+const QString kValue = FromUtf8(tool_texts::kValue);
+const QString kCurrentLine = FromUtf8(tool_texts::kCurrentLine);
+const QString kRunLine = FromUtf8(tool_texts::kRunLine);
 constexpr int kRunShadeAlpha = 70;
-
-// "hidari = 1, migi = 26, aida = 13, Moji[aida] = "M""
-QString Listed(const ProcedureState& state) {
-    QStringList pairs;
-    for (const auto& [name, value] : state.Variables()) {
-        pairs << FromUtf8(name) + QStringLiteral(" = ") + FromUtf8(value);
-    }
-    return pairs.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -73,9 +65,8 @@ ProcedureView::ProcedureView(const ProcedureTracker& tracker, QWidget* parent)
     // The arrow keys move between the cells; Tab and Shift+Tab leave the table.
     tblVariables->setTabKeyNavigation(false);
 
-    cmdCopy = design::MakeButton("cmdCopy", design::kCopyText, this);
-    cmdCopy->setAccessibleDescription(
-        QStringLiteral("手順をテキストとしてクリップボードにコピーします"));
+    cmdCopy = design::MakeButton("cmdCopy", FromUtf8(tool_texts::kCopy), this);
+    cmdCopy->setAccessibleDescription(FromUtf8(tool_texts::kProcedureCopyDescription));
     connect(cmdCopy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Text()); });
 
@@ -101,8 +92,7 @@ void ProcedureView::ShowLatest() {
     ShowProcedure(SearchMethod::Linear, LatestTerms());
     MarkLine(std::nullopt);
     tblVariables->setRowCount(0);
-    lstProcedure->setAccessibleDescription(
-        QStringLiteral("探索を始めると、その探索法の手順を示します"));
+    lstProcedure->setAccessibleDescription(FromUtf8(tool_texts::kProcedureBeforeSearch));
 }
 
 void ProcedureView::ShowState(const ProcedureState& state, const TableTerms* terms) {
@@ -119,11 +109,9 @@ void ProcedureView::ShowState(const ProcedureState& state, const TableTerms* ter
     }
     tblVariables->resizeColumnToContents(0);
 
-    const QString values = Listed(state);
-    lstProcedure->setAccessibleDescription(
-        (line ? QStringLiteral("現在の行: ") + lstProcedure->item(*marked_)->text()
-              : QStringLiteral("探索は終わりました")) +
-        (values.isEmpty() ? QString() : QStringLiteral("。") + values));
+    lstProcedure->setAccessibleDescription(FromUtf8(tool_texts::ProcedureDescription(
+        line ? lstProcedure->item(*marked_)->text().toStdString() : std::string(),
+        tool_texts::VariablesListed(state))));
 }
 
 QRect ProcedureView::MarkedLineOnScreen() const {
@@ -161,7 +149,7 @@ void ProcedureView::ShowProcedure(SearchMethod method, const TableTerms& terms) 
     marked_.reset();
     const QString name = FromUtf8(MethodName(method));
     lblMethod->setText(name);
-    lstProcedure->setAccessibleName(name + QStringLiteral("の") + kCaption);
+    lstProcedure->setAccessibleName(FromUtf8(tool_texts::ProcedureName(method)));
     lstProcedure->clear();
     for (const std::string& comment : procedure.comments) {
         lstProcedure->addItem(FromUtf8(comment));

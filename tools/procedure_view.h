@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "design.h"
 #include "search_observer.h"
 #include "table_terms.h"
+#include "tool_texts.h"
 
 class QLabel;
 class QListWidget;
@@ -31,7 +33,7 @@ class ProcedureView : public QWidget {
 
 public:
     // The caption, the view's accessible name and the menu item's text.
-    static inline const QString kCaption = QStringLiteral("手順");
+    static inline const QString kCaption = FromUtf8(tool_texts::kProcedureCaption);
 
     explicit ProcedureView(const ProcedureTracker& tracker, QWidget* parent = nullptr);
 

@@ -24,13 +24,15 @@
 #include "save_file.h"
 #include "search_record.h"
 #include "step_review.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kSaveCaption = QStringLiteral("探索の記録を保存");
-const std::vector<FileKind> kKinds{{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")},
-                                   {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}};
+const QString kSaveCaption = FromUtf8(tool_texts::kRecordSaveCaption);
+const std::vector<FileKind> kKinds{
+    {FromUtf8(tool_texts::kTextFile) + QStringLiteral(" (*.txt)"), QStringLiteral("txt")},
+    {FromUtf8(tool_texts::kCsvFile) + QStringLiteral(" (*.csv)"), QStringLiteral("csv")}};
 constexpr std::size_t kCsv = 1;
 
 }  // namespace
@@ -134,12 +136,12 @@ RecordView::RecordView(Lesson& lesson, StepReview& review, OneRule& rule, QWidge
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setTextFormat(Qt::PlainText);
 
-    cmdCopy = MakeButton("cmdCopy", design::kCopyText,
-                         QStringLiteral("記録全体をクリップボードにコピーします"), this);
-    cmdSave = MakeButton("cmdSave", QStringLiteral("保存..."),
-                         QStringLiteral("記録をテキストまたは CSV のファイルに保存します"), this);
-    cmdClear =
-        MakeButton("cmdClear", QStringLiteral("クリア"), QStringLiteral("記録を消します"), this);
+    cmdCopy = MakeButton("cmdCopy", FromUtf8(tool_texts::kCopy),
+                         FromUtf8(tool_texts::kRecordCopyDescription), this);
+    cmdSave = MakeButton("cmdSave", FromUtf8(tool_texts::kRecordSave),
+                         FromUtf8(tool_texts::kRecordSaveDescription), this);
+    cmdClear = MakeButton("cmdClear", FromUtf8(tool_texts::kRecordClear),
+                          FromUtf8(tool_texts::kRecordClearDescription), this);
     connect(cmdCopy, &QPushButton::clicked, this, &RecordView::cmdCopy_Click);
     connect(cmdSave, &QPushButton::clicked, this, &RecordView::cmdSave_Click);
     connect(cmdClear, &QPushButton::clicked, this, &RecordView::cmdClear_Click);

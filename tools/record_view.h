@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "design.h"
+#include "tool_texts.h"
+
 class QLabel;
 class QPushButton;
 
@@ -24,7 +27,7 @@ class RecordView : public QWidget {
 
 public:
     // The caption: the tab's text, the menu item's and the view's accessible name.
-    static inline const QString kCaption = QStringLiteral("探索の記録");
+    static inline const QString kCaption = FromUtf8(tool_texts::kRecordCaption);
 
     // クリア acts only while `rule` lets it.
     RecordView(Lesson& lesson, StepReview& review, OneRule& rule, QWidget* parent);

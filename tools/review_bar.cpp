@@ -9,24 +9,20 @@
 
 #include "design.h"
 #include "step_review.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kNoReview =
-    QStringLiteral("振り返り: なし（探索の行を選ぶと、その時の表を示します）");
-const QString kPlay = QStringLiteral("再生(&P)");
-const QString kPause = QStringLiteral("一時停止(&P)");
+const QString kNoReview = FromUtf8(tool_texts::kNoReview);
+const QString kPlay = FromUtf8(tool_texts::kPlay);
+const QString kPause = FromUtf8(tool_texts::kPause);
 
-QPushButton* MakeButton(const char* name, const QString& text, const QString& description,
+QPushButton* MakeButton(const char* name, std::string_view text, std::string_view description,
                         QWidget* parent) {
-    QPushButton* button = design::MakeButton(name, text, parent);
-    button->setAccessibleDescription(description);
+    QPushButton* button = design::MakeButton(name, FromUtf8(text), parent);
+    button->setAccessibleDescription(FromUtf8(description));
     return button;
-}
-
-QString Seconds(int milliseconds) {
-    return QString::number(milliseconds / 1000.0) + QStringLiteral(" 秒");
 }
 
 }  // namespace
@@ -38,28 +34,20 @@ ReviewBar::ReviewBar(StepReview& review, QWidget* parent) : QWidget(parent), rev
     lblReview->setTextFormat(Qt::PlainText);
     lblReview->setWordWrap(true);
 
-    cmdBack = MakeButton("cmdBack", QStringLiteral("前へ(&B)"),
-                         QStringLiteral("この探索の一つ前の手順を表に示します"), this);
-    cmdNext = MakeButton("cmdNext", QStringLiteral("次へ(&N)"),
-                         QStringLiteral("この探索の次の手順を表に示します"), this);
-    cmdPlay = MakeButton("cmdPlay", kPlay,
-                         QStringLiteral("この探索の手順を一つずつ自動で示します。スペースキーでも"
-                                        "一時停止・再開できます"),
-                         this);
-    lblSpeed = new QLabel(QStringLiteral("速さ(&S)"), this);
+    cmdBack = MakeButton("cmdBack", tool_texts::kBack, tool_texts::kBackDescription, this);
+    cmdNext = MakeButton("cmdNext", tool_texts::kNext, tool_texts::kNextDescription, this);
+    cmdPlay = MakeButton("cmdPlay", tool_texts::kPlay, tool_texts::kPlayDescription, this);
+    lblSpeed = new QLabel(FromUtf8(tool_texts::kSpeed), this);
     cboSpeed = new QComboBox(this);
     cboSpeed->setObjectName(QStringLiteral("cboSpeed"));
-    cboSpeed->setAccessibleDescription(
-        QStringLiteral("再生と「自動で進める」で、一つの手順を示す時間"));
+    cboSpeed->setAccessibleDescription(FromUtf8(tool_texts::kSpeedDescription));
     for (const int interval : StepReview::kIntervals) {
-        cboSpeed->addItem(Seconds(interval), interval);
+        cboSpeed->addItem(FromUtf8(tool_texts::Seconds(interval)), interval);
     }
     cboSpeed->setCurrentIndex(cboSpeed->findData(review_.Interval()));
     lblSpeed->setBuddy(cboSpeed);
-    cmdLatest = MakeButton("cmdLatest", QStringLiteral("最新に戻る(&L)"),
-                           QStringLiteral("表を最後の探索が終わった時の状態に戻します。Esc キーでも"
-                                          "戻ります"),
-                           this);
+    cmdLatest =
+        MakeButton("cmdLatest", tool_texts::kLatest, tool_texts::kLatestDescription, this);
 
     connect(cmdBack, &QPushButton::clicked, this, [this] { review_.Back(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { review_.Next(); });

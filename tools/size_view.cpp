@@ -36,17 +36,17 @@
 namespace quorvane {
 namespace {
 
-const QString kTableName = QStringLiteral("データの大きさと探索回数の表");
+const QString kTableName = FromUtf8(size_texts::kTableName);
 const QString kSizesName = QStringLiteral("データの個数");
 const QString kTypedLabel = QStringLiteral("ほかの個数:");
 const QString kAdd = QStringLiteral("追加");
 const QString kCancel = QStringLiteral("中止");
 const QString kResume = QStringLiteral("再開");
-const QString kMeasuring = QStringLiteral("測定中");
+const QString kMeasuring = FromUtf8(size_texts::kMeasuring);
 const QString kCancelled = QStringLiteral("中止しました");
 const QString kDecide = QStringLiteral("決定");
 const QString kLogarithmic = QStringLiteral("縦軸を対数目盛にする");
-const QString kSentencesLabel = QStringLiteral("わかること");
+const QString kSentencesLabel = FromUtf8(size_texts::kSentencesLabel);
 const QString kSaveGraph = QStringLiteral("画像を保存...");
 const QString kSaveTable = QStringLiteral("表を保存...");
 const QString kSaveGraphCaption = QStringLiteral("グラフを画像として保存");

@@ -6,35 +6,9 @@
 #include "design.h"
 #include "search_methods.h"
 #include "text_style.h"
+#include "tool_texts.h"
 
 namespace quorvane {
-namespace {
-
-// 「アドレス 13 が赤、6 が白。探索回数 2」: the cells whose colour changed, by colour.
-QString Described(const TablePicture& from, const TablePicture& to) {
-    QStringList parts;
-    for (const CellColor color : {CellColor::Red, CellColor::Green, CellColor::White}) {
-        QStringList addresses;
-        for (int address = kFirstAddress; address <= static_cast<int>(to.colors.size());
-             ++address) {
-            if (to.Color(address) == color &&
-                (address > static_cast<int>(from.colors.size()) || from.Color(address) != color)) {
-                addresses.append(QString::number(address));
-            }
-        }
-        if (!addresses.isEmpty()) {
-            parts.append(addresses.join(QStringLiteral("・")) + QStringLiteral(" が") +
-                         FromUtf8(ColorWord(color)));
-        }
-    }
-    QString text = parts.isEmpty() ? QStringLiteral("色の変化なし")
-                                   : QStringLiteral("アドレス ") + parts.join(QStringLiteral("、"));
-    return text + QStringLiteral("。探索回数 ") +
-           (to.counter.empty() ? QStringLiteral("なし") : FromUtf8(to.counter));
-}
-
-}  // namespace
-
 StepReview::StepReview(const Lesson& lesson, SearchDisplay& table, QObject* parent)
     : QObject(parent), lesson_(lesson), history_(lesson.History()), table_(table) {
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -61,12 +35,7 @@ QString StepReview::Caption() const {
     if (!Active() || search == nullptr) {
         return {};
     }
-    const QString step = current_.probe == StepTag::kResultStep
-                             ? QStringLiteral("結果")
-                             : QStringLiteral("%1回目").arg(current_.probe);
-    return QStringLiteral("振り返り: %1%2 %3／%4回")
-        .arg(FromUtf8(MethodName(search->method)), FromUtf8(text_style::Quoted(search->key)), step)
-        .arg(search->probes);
+    return FromUtf8(tool_texts::ReviewCaption(*search, current_.probe));
 }
 
 bool StepReview::Show(StepTag tag) {
@@ -160,7 +129,7 @@ const TablePicture& StepReview::Latest() const {
 }
 
 void StepReview::PaintPicture(const TablePicture& picture) {
-    changes_ = Described(onTable_, picture);
+    changes_ = FromUtf8(tool_texts::ReviewChanges(onTable_, picture));
     Paint(picture, onTable_, onOwnTable_ ? *ownTable_ : table_);
     onTable_ = picture;
 }

@@ -7,6 +7,7 @@
 
 #include "lesson.h"
 #include "step_history.h"
+#include "tool_texts.h"
 
 namespace quorvane {
 
@@ -20,8 +21,8 @@ class StepReview : public QObject {
 
 public:
     // The speeds offered, in milliseconds per step; the default first.
-    static constexpr int kDefaultInterval = 1000;
-    static constexpr std::array kIntervals{500, 1000, 2000, 3000};
+    static constexpr int kDefaultInterval = tool_texts::kDefaultInterval;
+    static constexpr std::array kIntervals = tool_texts::kIntervals;
 
     // Paints on `table`, the main window's own display, behind the lesson's back: a review is
     // no search. The lesson keeps the steps and what the searches left on the table.

@@ -43,6 +43,7 @@ const copies = {
   'quorvane.js': join(wasmDir, 'quorvane.js'),
   'quorvane.wasm': join(wasmDir, 'quorvane.wasm'),
   'page.js': join(tsDir, 'page.js'),
+  'sizes_worker.js': join(tsDir, 'sizes_worker.js'),
   'style.css': join(web, 'style.css'),
   'horse.gif': join(root, 'assets/horse.gif'),
   'app-icon-32.png': join(root, 'assets/app-icon-32.png'),
@@ -57,7 +58,8 @@ writeFileSync(join(out, 'manifest.webmanifest'),
     .replace('@CAPTION@', texts.caption.replace(/"/g, '\\"'))
     .replace('@TITLE@', texts.title.replace(/"/g, '\\"')));
 
-const servedCsp = "default-src 'self'; img-src 'self'; style-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+// blob: pictures are the page's own: the comparison's chart drawn for its PNG file.
+const servedCsp = "default-src 'self'; img-src 'self' blob:; style-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
   "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'";
 writeFileSync(join(out, 'index.html'), page(
   [
@@ -86,7 +88,7 @@ const inlineScript = (code) => `<script>${code.replace(/<\/(script)/gi, '<\\/$1'
 const dataUrl = (file, type) => `data:${type};base64,${readFileSync(file).toString('base64')}`;
 const icon = dataUrl(copies['app-icon-32.png'], 'image/png');
 const assets = { horse: dataUrl(copies['horse.gif'], 'image/gif'), icon };
-const singleCsp = "default-src 'none'; img-src data:; style-src 'unsafe-inline'; " +
+const singleCsp = "default-src 'none'; img-src data: blob:; style-src 'unsafe-inline'; " +
   "script-src 'unsafe-inline' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'";
 writeFileSync(join(out, 'quorvane.html'), page(
   [

@@ -6,6 +6,11 @@
 // it and records the calls, and returns them with the pause to show (a search's prompt), or
 // with no pause once the search is over. The page applies the calls in order, shows the pause
 // as a modal dialog and calls advance() again on OK. Nothing waits inside the module.
+//
+// The learning panel reads the lesson's listeners here, never a copy of a search: the record's
+// lines (recordFrom), 手順's state (procedure), the words beside the table (cues), the steps kept
+// for review (steps, review), the comparison's figures (probes). A question of the prediction
+// mode is answered with answer() before the next advance().
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -16,11 +21,21 @@
 #include <string_view>
 #include <vector>
 
+#include "address_answer.h"
+#include "csv.h"
 #include "lesson.h"
 #include "messages.h"
+#include "prediction_texts.h"
+#include "size_figures.h"
+#include "size_texts.h"
+#include "probe_counts.h"
+#include "procedure_tracker.h"
+#include "procedures.h"
 #include "search_display.h"
 #include "search_methods.h"
 #include "storage_table.h"
+#include "text_style.h"
+#include "tool_texts.h"
 #include "utf8.h"
 #include "window_texts.h"
 
@@ -108,6 +123,59 @@ std::string FirstKeyCharacter(std::string_view text) {
     return {};
 }
 
+template <typename List, typename Each>
+val ArrayOf(const List& list, Each each) {
+    val array = val::array();
+    int i = 0;
+    for (const auto& item : list) {
+        array.set(i++, each(item));
+    }
+    return array;
+}
+
+val Strings(std::initializer_list<std::string_view> texts) {
+    return ArrayOf(texts, [](std::string_view text) { return Text(text); });
+}
+
+// 手順 as a state shows it: the method's procedure, the line marked, the lines run since the
+// previous pause and the variables; before the first search, the linear search's, unmarked.
+val ProcedureShown(const ProcedureState* state) {
+    const SearchMethod method = state ? state->method : SearchMethod::Linear;
+    const Procedure& procedure = ProcedureOf(method);
+    val shown = val::object();
+    shown.set("name", Text(MethodName(method)));
+    shown.set("codeName", Text(tool_texts::ProcedureName(method)));
+    shown.set("comments", ArrayOf(procedure.comments, [](const std::string& c) { return Text(c); }));
+    shown.set("lines",
+              ArrayOf(procedure.lines, [](const ProcedureLine& line) { return Text(line.text); }));
+    const std::optional<std::size_t> line = state ? state->Line() : std::nullopt;
+    shown.set("line", line ? val(static_cast<int>(*line)) : val::null());
+    shown.set("run", state ? ArrayOf(state->run, [](std::size_t run) { return val(static_cast<int>(run)); })
+                           : val::array());
+    val variables = val::array();
+    if (state) {
+        int i = 0;
+        for (const auto& [name, value] : state->Variables()) {
+            variables.set(i++, Strings({name, value}));
+        }
+    }
+    shown.set("variables", variables);
+    shown.set("description",
+              Text(state ? tool_texts::ProcedureDescription(
+                               line ? procedure.lines.at(*line).text : std::string(),
+                               tool_texts::VariablesListed(*state))
+                         : std::string(tool_texts::kProcedureBeforeSearch)));
+    return shown;
+}
+
+val CuesShown(const CueRoles& roles) {
+    val words = val::array();
+    for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+        words.set(address - kFirstAddress, Text(CueWords(roles, address)));
+    }
+    return words;
+}
+
 class Bridge {
 public:
     // The search key's rule, as on the desktop: at most one character, never a control
@@ -128,7 +196,121 @@ public:
         }
         display_.SetKey(key);
         lesson_.Start(kSearchMethods.at(static_cast<std::size_t>(method)), key);
+        reviewed_.reset();
         return true;
+    }
+
+    // The prediction mode, from the next search on; not changed while a search is walked.
+    bool SetPredictionMode(bool on) {
+        if (lesson_.Running()) {
+            return false;
+        }
+        lesson_.SetPredictionMode(on);
+        return true;
+    }
+
+    // The answer to the question paused at: an address, or 0 for わからない.
+    void Answer(int address) {
+        lesson_.Answer(address > 0 ? std::optional<int>(address) : std::nullopt);
+    }
+
+    // What a typed answer names: {address} or {why} it names none.
+    static val ReadAnswer(const std::string& typed) {
+        const AddressAnswer answer = ReadAddress(typed);
+        val read = val::object();
+        read.set("address", answer.address ? val(*answer.address) : val::null());
+        read.set("why", Text(answer.why));
+        return read;
+    }
+
+    // The record's lines from `first` on: [kind, text, search, probe]; the count shrinks after
+    // a clear.
+    [[nodiscard]] val RecordFrom(int first) const {
+        const std::vector<RecordLine>& lines = lesson_.Record().Lines();
+        val added = val::array();
+        for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < lines.size(); ++i) {
+            const RecordLine& line = lines[i];
+            val row = val::array();
+            row.set(0, val(static_cast<int>(line.kind)));
+            row.set(1, Text(line.text));
+            row.set(2, val(line.step.search));
+            row.set(3, val(line.step.probe));
+            added.set(static_cast<int>(i) - first, row);
+        }
+        return added;
+    }
+    [[nodiscard]] int RecordSize() const { return static_cast<int>(lesson_.Record().Lines().size()); }
+    [[nodiscard]] std::string RecordText() const { return lesson_.Record().Text(); }
+    // The file's bytes as the desktop saves it: with the byte order mark spreadsheet programs
+    // look for (as bytes, since a string handed to the page would lose the mark).
+    [[nodiscard]] val RecordCsv() const {
+        const std::string bytes = std::string(csv::kUtf8Bom) + lesson_.Record().Csv();
+        return val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(bytes.size(),
+                                                reinterpret_cast<const unsigned char*>(bytes.data())))
+            .call<val>("slice");
+    }
+    [[nodiscard]] std::string RunningScore() const { return lesson_.Record().RunningScore(); }
+    // Refused, and false, while a search is walked.
+    bool Clear() {
+        const bool cleared = lesson_.Clear();
+        if (cleared) {
+            reviewed_.reset();
+        }
+        return cleared;
+    }
+
+    [[nodiscard]] val ProcedureNow() const { return ProcedureShown(lesson_.Procedure().Latest()); }
+    [[nodiscard]] std::string ProcedureText() const {
+        const ProcedureState* latest = lesson_.Procedure().Latest();
+        return quorvane::ProcedureText(latest ? latest->method : SearchMethod::Linear);
+    }
+    [[nodiscard]] val CuesNow() const { return CuesShown(lesson_.Cues().Current()); }
+    [[nodiscard]] val LastKey() {
+        const std::optional<std::string>& key = lesson_.LastKey().Key();
+        return key ? Text(*key) : val::null();
+    }
+
+    // The probe numbers of a finished search's steps, in the order shown (0: the result);
+    // empty while a search is walked or where the search is not kept.
+    [[nodiscard]] val Steps(int search) const {
+        const StepHistory::Search* kept = lesson_.History().Find(search);
+        if (kept == nullptr || !kept->finished || lesson_.Running()) {
+            return val::array();
+        }
+        return ArrayOf(kept->steps, [](const StepHistory::Step& step) { return val(step.probe); });
+    }
+
+    // One step of a finished search as it was shown: the table's colours and counter, the words
+    // beside it, 手順, the review's caption and what changed on the table since what it showed
+    // before; null (nothing changed) while a search is walked or for no kept step.
+    val Review(int search, int probe) {
+        const StepTag tag{search, probe};
+        const std::optional<TablePicture> picture = lesson_.History().Picture(tag);
+        const std::optional<StepHistory::Beside> beside = lesson_.History().BesideAt(tag);
+        const StepHistory::Search* kept = lesson_.History().Find(search);
+        if (lesson_.Running() || !picture || !beside || kept == nullptr || !kept->finished) {
+            return val::null();
+        }
+        const TablePicture from = reviewed_.value_or(lesson_.Shown());
+        reviewed_ = *picture;
+        val shown = PictureShown(*picture);
+        shown.set("cues", CuesShown(beside->cues));
+        shown.set("procedure",
+                  ProcedureShown(lesson_.Procedure().StateAfter(beside->search, beside->state)));
+        shown.set("caption", Text(tool_texts::ReviewCaption(*kept, probe)));
+        shown.set("changes", Text(tool_texts::ReviewChanges(from, *picture)));
+        return shown;
+    }
+    // 最新に戻る: the table as the walked searches left it.
+    val EndReview() {
+        const TablePicture from = reviewed_.value_or(lesson_.Shown());
+        reviewed_.reset();
+        val shown = PictureShown(lesson_.Shown());
+        shown.set("cues", CuesNow());
+        shown.set("procedure", ProcedureNow());
+        shown.set("changes", Text(tool_texts::ReviewChanges(from, lesson_.Shown())));
+        return shown;
     }
 
     [[nodiscard]] bool Running() const { return lesson_.Running(); }
@@ -142,6 +324,9 @@ public:
             val shown = val::object();
             shown.set("kind", val(static_cast<int>(pause->kind)));
             shown.set("text", Text(pause->text));
+            shown.set("first", val(pause->first));
+            // A result waits even while 自動で進める closes the other prompts.
+            shown.set("result", val(pause->step && pause->step->probe == StepTag::kResultStep));
             result.set("pause", shown);
         } else {
             result.set("pause", val::null());
@@ -150,17 +335,74 @@ public:
     }
 
 private:
+    static val PictureShown(const TablePicture& picture) {
+        val shown = val::object();
+        val colors = val::array();
+        for (int address = kFirstAddress; address <= kSentinelAddress; ++address) {
+            colors.set(address - kFirstAddress, val(static_cast<int>(picture.Color(address))));
+        }
+        shown.set("colors", colors);
+        shown.set("counter", Text(picture.counter));
+        return shown;
+    }
+
     Lesson lesson_;
     WebDisplay display_;
+    // What a review shows on the table; empty while none does.
+    std::optional<TablePicture> reviewed_;
 };
 
-val Strings(std::initializer_list<std::string_view> texts) {
-    val list = val::array();
-    int i = 0;
-    for (const std::string_view text : texts) {
-        list.set(i++, Text(text));
+// The データの大きさ tab's figures, measured one size at a time so that the page can paint
+// between them; the sentences read every size measured so far.
+class Sizes {
+public:
+    // Measures the searches at `keys` keys: [size, [[most, mean, missing] by method]].
+    val Measure(int keys) {
+        const std::optional<SizeFigures> figures = MeasureSize(keys, {});
+        if (!figures) {
+            return val::null();
+        }
+        const auto at = std::lower_bound(measured_.begin(), measured_.end(), keys,
+                                         [](const SizeFigures& f, int n) { return f.keys < n; });
+        measured_.insert(at, *figures);
+        val row = val::array();
+        row.set(0, Text(size_texts::Keys(keys)));
+        row.set(1, ArrayOf(figures->methods, [](const MethodFigures& method) {
+                    return Strings({size_texts::MostCell(method), size_texts::MeanCell(method),
+                                    size_texts::MissingCell(method)});
+                }));
+        return row;
     }
-    return list;
+    [[nodiscard]] val Sentences() const {
+        return ArrayOf(size_texts::Sentences(measured_), [](const std::string& s) { return Text(s); });
+    }
+
+private:
+    std::vector<SizeFigures> measured_;
+};
+
+// Every method's probes for every compared key, measured by the searches themselves:
+// {keys: [[label, stored, [probes by method], key]], means, maxima}.
+val Probes() {
+    const std::vector<KeyProbes> rows = MeasureProbes();
+    val figures = val::object();
+    figures.set("keys", ArrayOf(rows, [](const KeyProbes& row) {
+                    val entry = val::array();
+                    entry.set(0, Text(row.stored ? row.key
+                                                 : row.key + std::string(tool_texts::kNotStored)));
+                    entry.set(1, val(row.stored));
+                    entry.set(2, ArrayOf(row.probes, [](int probes) { return val(probes); }));
+                    entry.set(3, Text(row.key));
+                    return entry;
+                }));
+    const auto summaries = Summarize(rows);
+    figures.set("means", ArrayOf(summaries, [](const MethodSummary& s) {
+                    return Text(text_style::Grouped(s.mean));
+                }));
+    figures.set("maxima", ArrayOf(summaries, [](const MethodSummary& s) {
+                    return Text(std::to_string(s.max));
+                }));
+    return figures;
 }
 
 // "#rrggbb" of a cell colour.
@@ -223,6 +465,77 @@ val Texts() {
         rows.set(address - kFirstAddress, Strings({AddressText(address), InitialLetter(address)}));
     }
     all.set("rows", rows);
+
+    namespace tools = tool_texts;
+    namespace predict = prediction_texts;
+    val tool = val::object();
+    using Named = std::pair<const char*, std::string_view>;
+    const Named named[] = {
+             {"menu", tools::kMenu},
+             {"panel", tools::kPanelTitle},
+             {"predictionMode", tools::kPredictionMode},
+             {"autoAdvance", tools::kAutoAdvance},
+             {"copy", tools::kCopy},
+             {"close", tools::kClose},
+             {"record", tools::kRecordCaption},
+             {"recordCopy", tools::kRecordCopyDescription},
+             {"save", tools::kRecordSave},
+             {"saveDescription", tools::kRecordSaveDescription},
+             {"textFile", tools::kTextFile},
+             {"csvFile", tools::kCsvFile},
+             {"clear", tools::kRecordClear},
+             {"clearDescription", tools::kRecordClearDescription},
+             {"procedure", tools::kProcedureCaption},
+             {"indexIsAddress", kIndexIsAddress},
+             {"variables", tools::kVariables},
+             {"value", tools::kValue},
+             {"currentLine", tools::kCurrentLine},
+             {"runLine", tools::kRunLine},
+             {"procedureCopy", tools::kProcedureCopyDescription},
+             {"comparison", tools::kComparisonCaption},
+             {"comparisonTable", tools::kComparisonTableName},
+             {"mean", tools::kMeanRow},
+             {"max", tools::kMaxRow},
+             {"chartName", tools::kChartName},
+             {"probeAxis", tools::kProbeAxis},
+             {"keyAxis", tools::kKeyAxis},
+             {"saveChart", tools::kSaveChart},
+             {"saveChartDescription", tools::kSaveChartDescription},
+             {"noReview", tools::kNoReview},
+             {"back", tools::kBack},
+             {"backDescription", tools::kBackDescription},
+             {"next", tools::kNext},
+             {"nextDescription", tools::kNextDescription},
+             {"play", tools::kPlay},
+             {"pause", tools::kPause},
+             {"playDescription", tools::kPlayDescription},
+             {"speed", tools::kSpeed},
+             {"speedDescription", tools::kSpeedDescription},
+             {"latest", tools::kLatest},
+             {"latestDescription", tools::kLatestDescription},
+             {"cuesItem", predict::kCuesItem},
+             {"question", predict::kCaption},
+             {"decide", predict::kDecide},
+             {"dontKnow", predict::kDontKnow},
+             {"hint", predict::kHint},
+             {"skipDescription", predict::kSkipDescription},
+    };
+    for (const auto& [name, text] : named) {
+        tool.set(name, Text(text));
+    }
+    tool.set("intervals", ArrayOf(tools::kIntervals, [](int ms) { return val(ms); }));
+    tool.set("seconds", ArrayOf(tools::kIntervals, [](int ms) { return Text(tools::Seconds(ms)); }));
+    tool.set("defaultInterval", val(tools::kDefaultInterval));
+    tool.set("mostAnswerCharacters", val(kMostAnswerCharacters));
+    tool.set("sizes", Text(size_texts::kCaption));
+    tool.set("sizesTable", Text(size_texts::kTableName));
+    tool.set("keysHeader", Text(size_texts::kKeysHeader));
+    tool.set("measuring", Text(size_texts::kMeasuring));
+    tool.set("sentencesLabel", Text(size_texts::kSentencesLabel));
+    tool.set("sizeFigures", Strings({size_texts::kMost, size_texts::kMean, size_texts::kMissing}));
+    tool.set("sizeMethods", ArrayOf(kSizeMethods, [](SearchMethod m) { return Text(MethodName(m)); }));
+    tool.set("offeredSizes", ArrayOf(kOfferedSizes, [](int n) { return val(n); }));
+    all.set("tools", tool);
     return all;
 }
 
@@ -237,5 +550,26 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .constructor<>()
         .function("start", &Bridge::Start)
         .function("running", &Bridge::Running)
-        .function("advance", &Bridge::Advance);
+        .function("advance", &Bridge::Advance)
+        .function("setPredictionMode", &Bridge::SetPredictionMode)
+        .function("answer", &Bridge::Answer)
+        .class_function("readAnswer", &Bridge::ReadAnswer)
+        .function("recordFrom", &Bridge::RecordFrom)
+        .function("recordSize", &Bridge::RecordSize)
+        .function("recordText", &Bridge::RecordText)
+        .function("recordCsv", &Bridge::RecordCsv)
+        .function("runningScore", &Bridge::RunningScore)
+        .function("clear", &Bridge::Clear)
+        .function("procedure", &Bridge::ProcedureNow)
+        .function("procedureText", &Bridge::ProcedureText)
+        .function("cues", &Bridge::CuesNow)
+        .function("lastKey", &Bridge::LastKey)
+        .function("steps", &Bridge::Steps)
+        .function("review", &Bridge::Review)
+        .function("endReview", &Bridge::EndReview);
+    emscripten::function("probes", &quorvane::Probes);
+    emscripten::class_<quorvane::Sizes>("Sizes")
+        .constructor<>()
+        .function("measure", &quorvane::Sizes::Measure)
+        .function("sentences", &quorvane::Sizes::Sentences);
 }

@@ -45,6 +45,29 @@ test('no serious violation in any state of the page', async () => {
   await page.context().close();
 });
 
+test('no serious violation with the learning panel open, a step under review and a question', async () => {
+  const page = await session.open({ bypassCSP: true });
+  await page.keyboard.press('Control+r');
+  await page.fill('#key', 'K');
+  await page.click('button.method[data-method="1"]');
+  assert.deepEqual(await violations(page), [], 'the record while a prompt waits');
+  while (await page.isVisible('#prompt')) await page.click('#prompt-ok');
+  await page.click('#record-lines li:text-matches("^2回目")');
+  assert.deepEqual(await violations(page), [], 'a step under review');
+  for (const tab of ['procedure', 'comparison', 'sizes']) {
+    await page.click(`#tab-${tab}`);
+    assert.deepEqual(await violations(page), [], tab);
+  }
+  // Each tab's region is named by its caption.
+  const regions = await page.$$eval('[role=tabpanel]', (all) => all.map((p) => document.getElementById(p.getAttribute('aria-labelledby')).textContent));
+  assert.deepEqual(regions, ['探索の記録', '探索回数の比較', '手順', 'データの大きさ']);
+  await page.keyboard.press('Alt+l');
+  await page.click('#menu-predict');
+  await page.click('button.method[data-method="1"]');
+  assert.deepEqual(await violations(page), [], 'a question');
+  await page.context().close();
+});
+
 test('the pictures load and are named', async () => {
   const page = await session.open();
   await page.keyboard.press('Control+t');

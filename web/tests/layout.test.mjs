@@ -28,9 +28,17 @@ function measure(page) {
       const box = e.getBoundingClientRect();
       return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
     };
+    // What a scrolling box clips is in view by scrolling it; the box itself must be in view.
+    const clipped = (e) => {
+      for (let up = e.parentElement; up && up !== document.body; up = up.parentElement) {
+        const style = getComputedStyle(up);
+        if (style.overflowX !== 'visible' || style.overflowY !== 'visible') return true;
+      }
+      return false;
+    };
     const all = [...document.body.querySelectorAll('*')].filter(visible);
     const name = (e) => e.id || e.className || e.tagName;
-    const outside = all.filter((e) => {
+    const outside = all.filter((e) => !clipped(e)).filter((e) => {
       const b = e.getBoundingClientRect();
       return b.left < -0.5 || b.top < -0.5 || b.right > innerWidth + 0.5 || b.bottom > innerHeight + 0.5;
     }).map(name);
@@ -49,9 +57,14 @@ function measure(page) {
     const table = document.getElementById('storage').getBoundingClientRect();
     const prompt = document.getElementById('prompt');
     const p = prompt.hidden ? null : prompt.getBoundingClientRect();
-    const overlap = p !== null && p.left < table.right && p.right > table.left && p.top < table.bottom && p.bottom > table.top;
+    const meets = (a, b) => a.left < b.right && a.right > b.left && a.top < b.bottom && a.bottom > b.top;
+    const overlap = p !== null && meets(p, table);
+    // The table, the controls and the learning panel, where it is open, side by side or stacked.
+    const parts = ['storage', 'controls', 'panel'].map((id) => document.getElementById(id))
+      .filter((e) => e && visible(e)).map((e) => [e.id, e.getBoundingClientRect()]);
+    const crossing = parts.flatMap(([a, boxA], i) => parts.slice(i + 1).filter(([, boxB]) => meets(boxA, boxB)).map(([b]) => `${a}/${b}`));
     return {
-      outside, small, tiny, overlap,
+      outside, small, tiny, overlap, crossing,
       scroll: [document.documentElement.scrollWidth > innerWidth, document.documentElement.scrollHeight > innerHeight],
     };
   });
@@ -67,6 +80,7 @@ for (const [width, height] of [[1366, 768], [1024, 768], [768, 1024], [1920, 108
       assert.deepEqual(m.small, [], `${what}: controls under 44 px`);
       assert.deepEqual(m.tiny, [], `${what}: text under 16 px`);
       assert.equal(m.overlap, false, `${what}: the prompt covers the table`);
+      assert.deepEqual(m.crossing, [], `${what}: the table, the controls and the panel overlap`);
     };
     await check('at start');
     await page.screenshot({ path: join(shots, `${width}x${height}.png`) });
@@ -83,6 +97,63 @@ for (const [width, height] of [[1366, 768], [1024, 768], [768, 1024], [1920, 108
     await page.screenshot({ path: join(shots, `${width}x${height}-windows.png`) });
     await page.click('.menu-opener[data-mnemonic="u"]');
     await check('with a menu open');
+    await page.context().close();
+  });
+
+  test(`${width}×${height} with the learning panel open`, async () => {
+    const page = await openPage(browser, server.url, { viewport: { width, height } });
+    const check = async (what) => {
+      const m = await measure(page);
+      assert.deepEqual(m.outside, [], `${what}: past the viewport`);
+      assert.deepEqual(m.scroll, [false, false], `${what}: scrolls`);
+      assert.deepEqual(m.small, [], `${what}: controls under 44 px`);
+      assert.deepEqual(m.tiny, [], `${what}: text under 16 px`);
+      assert.equal(m.overlap, false, `${what}: the prompt covers the table`);
+      assert.deepEqual(m.crossing, [], `${what}: the table, the controls and the panel overlap`);
+    };
+    await page.keyboard.press('Control+r');
+    await page.keyboard.press('Alt+l');
+    await page.click('#menu-cues');
+    await page.fill('#key', 'K');
+    await page.click('button.method[data-method="1"]');
+    await page.click('#prompt-ok');
+    await check('the record during a binary search');
+    await page.screenshot({ path: join(shots, `${width}x${height}-panel-prompt.png`) });
+    while (await page.isVisible('#prompt')) await page.click('#prompt-ok');
+    await page.click('#record-lines li:text-matches("^2回目")');
+    await check('a step under review');
+    await page.screenshot({ path: join(shots, `${width}x${height}-panel-record.png`) });
+    for (const tab of ['procedure', 'comparison', 'sizes']) {
+      await page.click(`#tab-${tab}`);
+      await check(tab);
+      await page.screenshot({ path: join(shots, `${width}x${height}-panel-${tab}.png`) });
+    }
+    await page.keyboard.press('Alt+l');
+    await page.click('#menu-predict');
+    await page.click('button.method[data-method="1"]');
+    await check('a question of the prediction mode');
+    await page.screenshot({ path: join(shots, `${width}x${height}-panel-question.png`) });
+    await page.context().close();
+  });
+}
+
+// The browser's own zoom: 125 % of a 1366×768 laptop leaves it 1093×614 CSS px, 150 % of a
+// 1920×1080 screen 1280×720; the page, its panel open, still fits.
+for (const [width, height, zoom] of [[1093, 614, 1.25], [1280, 720, 1.5]]) {
+  test(`${width}×${height}: the browser zoomed to ${zoom * 100} %`, async () => {
+    const page = await openPage(browser, server.url, { viewport: { width, height }, deviceScaleFactor: zoom });
+    const fits = async (what) => {
+      const m = await measure(page);
+      assert.deepEqual(m.outside, [], `${what}: past the viewport`);
+      assert.deepEqual(m.scroll, [false, false], `${what}: scrolls`);
+      assert.deepEqual(m.crossing, [], `${what}: the table, the controls and the panel overlap`);
+    };
+    await fits('at start');
+    await page.keyboard.press('Control+r');
+    await page.fill('#key', 'K');
+    await page.click('button.method[data-method="1"]');
+    await fits('the panel open, a prompt waiting');
+    await page.screenshot({ path: join(shots, `${width}x${height}-zoomed-panel.png`) });
     await page.context().close();
   });
 }
