@@ -526,7 +526,7 @@ val Texts() {
     tool.set("intervals", ArrayOf(tools::kIntervals, [](int ms) { return val(ms); }));
     tool.set("seconds", ArrayOf(tools::kIntervals, [](int ms) { return Text(tools::Seconds(ms)); }));
     tool.set("defaultInterval", val(tools::kDefaultInterval));
-    tool.set("mostAnswerCharacters", val(kMostAnswerCharacters));
+    tool.set("mostAnswerCharacters", val(MostAnswerCharacters()));
     tool.set("sizes", Text(size_texts::kCaption));
     tool.set("sizesTable", Text(size_texts::kTableName));
     tool.set("keysHeader", Text(size_texts::kKeysHeader));
