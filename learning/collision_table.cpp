@@ -1,0 +1,505 @@
+#include "collision_table.h"
+
+#include <algorithm>
+#include <random>
+
+#include "key_code.h"
+#include "messages.h"
+#include "search_table.h"
+#include "text_style.h"
+#include "utf8.h"
+
+namespace quorvane {
+namespace {
+
+using messages::Decimal;
+using text_style::Quoted;
+using Saw = Look::Saw;
+using Outcome = OperationRun::Outcome;
+
+constexpr int kOffset = 13;
+
+std::string Number(std::int64_t number) {
+    return std::to_string(number);
+}
+
+// Each character's code, read unsigned; empty where one has none.
+std::optional<std::vector<std::int64_t>> CharacterCodes(std::string_view key) {
+    std::vector<std::int64_t> codes;
+    while (!key.empty()) {
+        const Utf8Character character = FirstCharacter(key);
+        if (!character.code) {
+            return std::nullopt;
+        }
+        const std::optional<std::int16_t> code = KeyCode(key.substr(0, character.length));
+        if (!code) {
+            return std::nullopt;
+        }
+        codes.push_back(static_cast<std::uint16_t>(*code));
+        key.remove_prefix(character.length);
+    }
+    if (codes.empty()) {
+        return std::nullopt;
+    }
+    return codes;
+}
+
+Look At(int address, Saw saw, std::string seen = {}, int position = 0) {
+    return Look{address, position, saw, std::move(seen), true};
+}
+
+// A look at a list as a whole (empty, its end, the room at its end): no key compared.
+Look AtList(int address, Saw saw, std::string seen = {}, int position = 0) {
+    return Look{address, position, saw, std::move(seen), false};
+}
+
+OperationRun Begin(Operation operation, std::string_view key) {
+    OperationRun run;
+    run.operation = operation;
+    run.key = key;
+    return run;
+}
+
+bool SameKey(std::string_view stored, std::string_view key, bool wholeNumbers) {
+    return CompareKeys(stored, key, wholeNumbers ? KeyOrder::Number : KeyOrder::CharacterCode) ==
+           Comparison::Equal;
+}
+
+std::string Chain(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) {
+        if (!text.empty()) {
+            text += " → ";
+        }
+        text += text_style::Shown(key);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view RuleName(HashRule rule) {
+    return rule == HashRule::Offset13 ? "(文字コード + 13) を M で割った余り + 1"
+                                      : "文字コード を M で割った余り + 1";
+}
+
+std::string_view CollisionName(Collision collision) {
+    return collision == Collision::LinearProbing ? "線形探査法" : "チェイン法";
+}
+
+std::optional<std::int64_t> CodeOf(std::string_view key, bool wholeNumbers) {
+    if (wholeNumbers) {
+        if (const std::optional<std::int64_t> number = WholeNumber(key)) {
+            return number;
+        }
+    }
+    const auto codes = CharacterCodes(key);
+    if (!codes) {
+        return std::nullopt;
+    }
+    std::int64_t sum = 0;
+    for (const std::int64_t code : *codes) {
+        sum += code;
+    }
+    return sum;
+}
+
+int HashOf(std::int64_t code, const HashSettings& settings) {
+    // The remainder never negative, so that a negative whole number has an address too.
+    const std::int64_t dividend = code + (settings.rule == HashRule::Offset13 ? kOffset : 0);
+    const std::int64_t remainder = ((dividend % settings.cells) + settings.cells) % settings.cells;
+    return static_cast<int>(remainder) + 1;
+}
+
+std::string HashWorking(std::string_view key, bool wholeNumbers, const HashSettings& settings) {
+    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers);
+    if (!code) {
+        return Quoted(key) + "には文字コードがないので、ハッシュ値を求められません。";
+    }
+    std::string text;
+    if (wholeNumbers && WholeNumber(key)) {
+        text = Quoted(key) + "は整数なので、その値 " + Number(*code) + " を文字コードとします。";
+    } else {
+        const auto codes = CharacterCodes(key).value();
+        text = Quoted(key) + "の文字コードは ";
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            text += (i == 0 ? "" : " + ") + Number(codes[i]);
+        }
+        text += (codes.size() > 1 ? " = " + Number(*code) : std::string()) + " です。";
+    }
+    const bool offset = settings.rule == HashRule::Offset13;
+    const std::int64_t dividend = *code + (offset ? kOffset : 0);
+    const int remainder = HashOf(*code, settings) - 1;
+    text += (offset ? "(" + Number(*code) + " + " + Decimal(kOffset) + ")" : Number(*code)) +
+            " を " + Decimal(settings.cells) + " で割った余りは " + Decimal(remainder);
+    if (dividend < 0) {
+        text += "（余りは 0 以上にとります）";
+    }
+    return text + " なので、ハッシュ値は " + Decimal(remainder) +
+           " + 1 = " + Decimal(remainder + 1) + " です。";
+}
+
+int ProbesOf(const OperationRun& run) {
+    return static_cast<int>(std::count_if(run.looks.begin(), run.looks.end(),
+                                          [](const Look& look) { return look.probe; }));
+}
+
+CollisionTable::CollisionTable(HashSettings settings, bool wholeNumbers)
+    : settings_(settings),
+      wholeNumbers_(wholeNumbers),
+      cells_(static_cast<std::size_t>(std::clamp(settings.cells, kFewestCells, kMostCells))) {
+    settings_.cells = static_cast<int>(cells_.size());
+}
+
+const HashCell& CollisionTable::Cell(int address) const {
+    return cells_.at(static_cast<std::size_t>(address - 1));
+}
+
+double CollisionTable::LoadFactor() const {
+    return static_cast<double>(stored_) / settings_.cells;
+}
+
+void CollisionTable::Find(OperationRun& run) const {
+    const bool chaining = settings_.collision == Collision::Chaining;
+    int address = run.hash;
+    if (chaining) {
+        const std::vector<std::string>& list = Cell(address).keys;
+        if (list.empty()) {
+            run.looks.push_back(AtList(address, Saw::Empty));
+            return;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const bool match = SameKey(list[i], run.key, wholeNumbers_);
+            run.looks.push_back(
+                At(address, match ? Saw::Match : Saw::Other, list[i], static_cast<int>(i + 1)));
+            if (match) {
+                run.outcome = Outcome::Found;
+                run.address = address;
+                return;
+            }
+        }
+        run.looks.push_back(AtList(address, Saw::ListEnd, {}, static_cast<int>(list.size() + 1)));
+        return;
+    }
+    // Every cell once at most: a table with no empty cell ends the search after M looks.
+    for (int looked = 0; looked < settings_.cells; ++looked, address = Next(address)) {
+        const HashCell& cell = Cell(address);
+        if (cell.Empty()) {
+            run.looks.push_back(At(address, Saw::Empty));
+            return;
+        }
+        if (cell.deleted) {
+            run.looks.push_back(At(address, Saw::Deleted));
+            continue;
+        }
+        const bool match = SameKey(cell.keys.front(), run.key, wholeNumbers_);
+        run.looks.push_back(At(address, match ? Saw::Match : Saw::Other, cell.keys.front()));
+        if (match) {
+            run.outcome = Outcome::Found;
+            run.address = address;
+            return;
+        }
+    }
+}
+
+OperationRun CollisionTable::Search(std::string_view key) const {
+    OperationRun run = Begin(Operation::Search, key);
+    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_);
+    if (!code) {
+        run.outcome = Outcome::NoCode;
+        return run;
+    }
+    run.hash = HashOf(*code, settings_);
+    Find(run);
+    return run;
+}
+
+OperationRun CollisionTable::Insert(std::string_view key) {
+    OperationRun run = Begin(Operation::Insert, key);
+    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_);
+    if (!code) {
+        run.outcome = Outcome::NoCode;
+        return run;
+    }
+    run.hash = HashOf(*code, settings_);
+    int address = run.hash;
+    if (settings_.collision == Collision::Chaining) {
+        std::vector<std::string>& list = cells_.at(static_cast<std::size_t>(address - 1)).keys;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (SameKey(list[i], key, wholeNumbers_)) {
+                run.looks.push_back(At(address, Saw::Match, list[i], static_cast<int>(i + 1)));
+                run.outcome = Outcome::AlreadyStored;
+                run.address = address;
+                return run;
+            }
+        }
+        run.looks.push_back(
+            AtList(address, Saw::Room, Chain(list), static_cast<int>(list.size() + 1)));
+        list.emplace_back(key);
+    } else {
+        // Refused before any look: nothing changes, nothing is lost.
+        if (stored_ == settings_.cells) {
+            run.outcome = Outcome::Full;
+            return run;
+        }
+        // The first empty or 削除済み cell from the hash value on; one exists, since n < M.
+        for (;; address = Next(address)) {
+            HashCell& cell = cells_.at(static_cast<std::size_t>(address - 1));
+            if (cell.keys.empty()) {
+                run.looks.push_back(
+                    At(address, Saw::Room, cell.deleted ? std::string(kDeletedWord) : ""));
+                cell = HashCell{{std::string(key)}, false};
+                break;
+            }
+            const bool match = SameKey(cell.keys.front(), key, wholeNumbers_);
+            run.looks.push_back(At(address, match ? Saw::Match : Saw::Other, cell.keys.front()));
+            if (match) {
+                run.outcome = Outcome::AlreadyStored;
+                run.address = address;
+                return run;
+            }
+        }
+    }
+    ++stored_;
+    run.outcome = Outcome::Stored;
+    run.address = address;
+    return run;
+}
+
+OperationRun CollisionTable::Delete(std::string_view key) {
+    OperationRun run = Search(key);
+    run.operation = Operation::Delete;
+    if (run.outcome != Outcome::Found) {
+        return run;
+    }
+    HashCell& cell = cells_.at(static_cast<std::size_t>(run.address - 1));
+    if (settings_.collision == Collision::Chaining) {
+        cell.keys.erase(cell.keys.begin() + (run.looks.back().position - 1));
+    } else {
+        // Marked, not emptied: a search for a key stored past this cell must go on past it.
+        cell = HashCell{{}, true};
+        run.explainsDeletion = !deletedOnce_;
+        deletedOnce_ = true;
+    }
+    --stored_;
+    run.outcome = Outcome::Deleted;
+    return run;
+}
+
+std::string CellText(const HashCell& cell) {
+    if (cell.deleted) {
+        return std::string(kDeletedWord);
+    }
+    return Chain(cell.keys);
+}
+
+namespace {
+
+// What one look says, as a sentence of its step.
+std::string LookText(const OperationRun& run, const Look& look, bool last, int probes, int cells) {
+    const std::string key = Quoted(run.key);
+    const std::string at = "アドレス " + Decimal(look.address);
+    const std::string next = "次のアドレス " + Decimal(look.address % cells + 1);
+    const std::string wrap =
+        look.address == cells ? "（" + Decimal(cells) + " の次は 1 に戻ります）" : "";
+    const bool ends = last && run.outcome == Outcome::NotFound;
+    const std::string missing =
+        key + "は表にありません（" + Decimal(probes) + " 回調べました）。" +
+        (run.operation == Operation::Delete ? "削除するものはありません。" : "");
+    const std::string found = key + "がありました。" + Decimal(probes) + " 回で見つかりました。";
+    switch (look.saw) {
+        case Saw::Empty:
+            return at + (look.probe ? " は空なので、" : " のリストは空なので、") + missing;
+        case Saw::Deleted:
+            if (ends) {
+                return at + " は" + std::string(kDeletedWord) + "です。" + Decimal(cells) +
+                       " 個のセルをすべて調べたので、" + missing;
+            }
+            return at + " は" + std::string(kDeletedWord) + "です。" + std::string(kDeletedWord) +
+                   "のセルでは止まらずに、" + next + " を調べます" + wrap + "。";
+        case Saw::Other:
+            if (look.position > 0) {
+                return "リストの " + Decimal(look.position) + " 番目" + Quoted(look.seen) + "は" +
+                       key + "ではないので、次へ進みます。";
+            }
+            if (run.operation == Operation::Insert) {
+                return at + " は" + Quoted(look.seen) + "が使っているので、" + next +
+                       " を調べます" + wrap + "。";
+            }
+            if (ends) {
+                return at + " の" + Quoted(look.seen) + "も" + key + "ではありません。" +
+                       Decimal(cells) + " 個のセルをすべて調べたので、" + missing;
+            }
+            return at + " の" + Quoted(look.seen) + "は" + key + "ではないので、" + next +
+                   " を調べます" + wrap + "。";
+        case Saw::Match:
+            if (run.operation == Operation::Insert) {
+                return at + " に" + key + "がもう格納されているので、格納しません。";
+            }
+            return (look.position > 0 ? "リストの " + Decimal(look.position) + " 番目に"
+                                      : at + " に") +
+                   found;
+        case Saw::ListEnd:
+            return "リストの最後まで調べたので、" + missing;
+        case Saw::Room:
+            if (look.position > 0) {
+                return look.position == 1
+                           ? at + " のリストは空なので、" + key + "だけのリストにします。"
+                           : at + " のリスト「" + look.seen + "」の最後に" + key + "をつなぎます。";
+            }
+            return at +
+                   (look.seen.empty() ? " は空いているので、"
+                                      : " は" + std::string(kDeletedWord) + "なので、") +
+                   key + "を" + at + " に格納します。";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSettings& settings,
+                                          std::string_view working) {
+    std::vector<CollisionStep> steps;
+    std::string lead(working);
+    if (run.outcome == Outcome::NoCode) {
+        CollisionStep step;
+        step.text = Quoted(run.key) + "には文字コードがないので、ハッシュ値を求められません。";
+        steps.push_back(std::move(step));
+        return steps;
+    }
+    lead += Quoted(run.key) + "のハッシュ値は " + Decimal(run.hash) + " です。";
+    if (run.outcome == Outcome::Full) {
+        CollisionStep step;
+        step.text = lead + "表の " + Decimal(settings.cells) +
+                    " 個のセルはすべて使われているので、" + Quoted(run.key) +
+                    "は格納できません。表は変わりません。";
+        step.colors = {{run.hash, CellColor::Green}};
+        steps.push_back(std::move(step));
+        return steps;
+    }
+    int probes = 0;
+    for (std::size_t i = 0; i < run.looks.size(); ++i) {
+        const Look& look = run.looks[i];
+        probes += look.probe ? 1 : 0;
+        CollisionStep step;
+        step.probes = probes;
+        if (look.address != run.hash) {
+            step.colors.emplace_back(run.hash, CellColor::Green);
+        }
+        step.colors.emplace_back(look.address, CellColor::Red);
+        step.text = lead;
+        lead.clear();
+        if (i == 0 && settings.collision == Collision::Chaining && look.saw != Saw::Empty &&
+            look.saw != Saw::Room) {
+            step.text += "アドレス " + Decimal(look.address) + " のリストを先頭からたどります。";
+        }
+        step.text += LookText(run, look, i + 1 == run.looks.size(), probes, settings.cells);
+        step.changed = look.saw == Saw::Room;
+        steps.push_back(std::move(step));
+    }
+    if (run.outcome == Outcome::Deleted) {
+        CollisionStep step;
+        step.text = Quoted(run.key) + "を削除します。";
+        step.colors = {{run.address, CellColor::Red}};
+        step.probes = probes;
+        step.changed = true;
+        if (settings.collision == Collision::Chaining) {
+            step.text += "アドレス " + Decimal(run.address) + " のリストから外します。";
+        } else {
+            step.text += "アドレス " + Decimal(run.address) + " は空ではなく" +
+                         std::string(kDeletedWord) + "になります。";
+            if (run.explainsDeletion) {
+                step.text +=
+                    "空にすると、後の探索がこのセルで止まってしまい、衝突してこの先に格納された"
+                    "データが見つからなくなるからです。探索は" +
+                    std::string(kDeletedWord) + "のセルを通り過ぎて続けます。";
+            }
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+std::vector<double> MeasuredLoadFactors(Collision collision) {
+    std::vector<double> alphas;
+    const int last = collision == Collision::Chaining ? 10 : 9;
+    for (int tenths = 1; tenths <= last; ++tenths) {
+        alphas.push_back(tenths / 10.0);
+    }
+    return alphas;
+}
+
+double StoredFormula(Collision collision, double alpha) {
+    if (collision == Collision::Chaining) {
+        return 1 + alpha / 2;
+    }
+    return (1 + 1 / (1 - alpha)) / 2;
+}
+
+double MissingFormula(Collision collision, double alpha) {
+    if (collision == Collision::Chaining) {
+        return alpha;
+    }
+    return (1 + 1 / ((1 - alpha) * (1 - alpha))) / 2;
+}
+
+AverageProbes MeasureAverage(Collision collision, double alpha) {
+    // std::mt19937's output is the same on every platform; the distributions' is not, so the
+    // keys are its raw numbers.
+    std::mt19937 random(kMeasureSeed);
+    const HashSettings settings{kMeasuredCells, HashRule::Plain, collision};
+    const int keys = static_cast<int>(alpha * kMeasuredCells + 0.5);
+    long long storedProbes = 0;
+    long long missingProbes = 0;
+    for (int t = 0; t < kMeasureTables; ++t) {
+        CollisionTable table(settings, true);
+        std::vector<std::string> stored;
+        while (table.Stored() < keys) {
+            std::string key = std::to_string(random());
+            if (table.Insert(key).outcome == Outcome::Stored) {
+                stored.push_back(std::move(key));
+            }
+        }
+        for (const std::string& key : stored) {
+            storedProbes += ProbesOf(table.Search(key));
+        }
+        for (int missing = 0; missing < kMissingPerTable;) {
+            const OperationRun run = table.Search(std::to_string(random()));
+            if (run.outcome == Outcome::NotFound) {
+                missingProbes += ProbesOf(run);
+                ++missing;
+            }
+        }
+    }
+    return {alpha, static_cast<double>(storedProbes) / (static_cast<double>(keys) * kMeasureTables),
+            static_cast<double>(missingProbes) / (kMissingPerTable * kMeasureTables),
+            StoredFormula(collision, alpha), MissingFormula(collision, alpha)};
+}
+
+std::vector<AverageProbes> MeasureAverages(Collision collision) {
+    std::vector<AverageProbes> averages;
+    for (const double alpha : MeasuredLoadFactors(collision)) {
+        averages.push_back(MeasureAverage(collision, alpha));
+    }
+    return averages;
+}
+
+std::string FormulaText(Collision collision) {
+    return collision == Collision::Chaining
+               ? "破線は教科書の式: 見つかるとき 1 + α/2、見つからないとき α"
+               : "破線は教科書の式: 見つかるとき ½(1 + 1/(1 − α))、見つからないとき ½(1 + 1/(1 − "
+                 "α)²)";
+}
+
+std::string ProbeCountText(Collision collision) {
+    const std::string what =
+        collision == Collision::Chaining
+            ? "回数はリストのデータと比べた回数です（空のリストは 0 回）。"
+            : "回数は調べたセルの数です（見つからないときは最後の空のセルも数えます）。";
+    return what + "M = " + text_style::Grouped(std::int64_t{kMeasuredCells}) + " の表 " +
+           Decimal(kMeasureTables) + " 個に乱数（種 " + Number(kMeasureSeed) +
+           "）の整数を入れ、格納したデータすべてと、ない整数 " + Decimal(kMissingPerTable) +
+           " 個ずつを探して測りました。";
+}
+
+}  // namespace quorvane
