@@ -498,8 +498,8 @@ std::string ProbeCountText(Collision collision) {
             : "回数は調べたセルの数です（見つからないときは最後の空のセルも数えます）。";
     return what + "M = " + text_style::Grouped(std::int64_t{kMeasuredCells}) + " の表 " +
            Decimal(kMeasureTables) + " 個に乱数（種 " + Number(kMeasureSeed) +
-           "）の整数を入れ、格納したデータすべてと、ない整数 " + Decimal(kMissingPerTable) +
-           " 個ずつを探して測りました。";
+           "）の整数を入れ、格納したデータすべてと、ない整数 " +
+           text_style::Grouped(std::int64_t{kMissingPerTable}) + " 個ずつを探して測りました。";
 }
 
 }  // namespace quorvane

@@ -1,0 +1,422 @@
+#include "collision_view.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "cell_colors.h"
+#include "collision_chart.h"
+#include "design.h"
+#include "messages.h"
+#include "prompt.h"
+#include "text_style.h"
+
+namespace quorvane {
+namespace {
+
+const QString kCellsLabel = QStringLiteral("表の大きさ M:");
+const QString kRuleLabel = QStringLiteral("ハッシュ関数:");
+const QString kCollisionLabel = QStringLiteral("衝突の扱い:");
+const QString kWorking = QStringLiteral("ハッシュ値の計算も示す");
+const QString kInsert = QStringLiteral("格納する");
+const QString kInsertRest = QStringLiteral("残りをまとめて格納");
+const QString kEmpty = QStringLiteral("空にする");
+const QString kKeyLabel = QStringLiteral("探すデータ:");
+const QString kSearch = QStringLiteral("探索");
+const QString kDelete = QStringLiteral("削除");
+const QString kTableTab = QStringLiteral("ハッシュ表");
+const QString kChartTab = QStringLiteral("負荷率と探索回数");
+const QString kEmptyWord = QStringLiteral("空");
+const QString kAddressHeader = QStringLiteral("アドレス");
+const QString kDataHeader = QStringLiteral("格納データ");
+constexpr std::array kRules{HashRule::Offset13, HashRule::Plain};
+constexpr std::array kCollisions{Collision::LinearProbing, Collision::Chaining};
+// The 削除済み cell's look, besides its word: grey diagonal lines, never a plain colour.
+const QColor kDeletedHatch{150, 150, 150};
+
+}  // namespace
+
+// The hash table's rows: an address cell coloured as the step leaves it, and what the cell
+// holds (a key, a chain, 削除済み drawn hatched and in italics, or nothing).
+class CollisionModel : public QAbstractTableModel {
+public:
+    explicit CollisionModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void Show(const CollisionTable& table) {
+        const bool resized = table_ == nullptr || Rows() != table.Settings().cells;
+        if (resized) {
+            beginResetModel();
+        }
+        table_ = &table;
+        colors_.assign(static_cast<std::size_t>(table.Settings().cells), CellColor::White);
+        if (resized) {
+            endResetModel();
+        } else {
+            Changed();
+        }
+    }
+    void SetColors(const std::vector<std::pair<int, CellColor>>& colors) {
+        std::fill(colors_.begin(), colors_.end(), CellColor::White);
+        for (const auto& [address, color] : colors) {
+            colors_.at(static_cast<std::size_t>(address - 1)) = color;
+        }
+        Changed();
+    }
+    [[nodiscard]] CellColor Color(int address) const {
+        return colors_.at(static_cast<std::size_t>(address - 1));
+    }
+    [[nodiscard]] int Rows() const { return static_cast<int>(colors_.size()); }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : Rows();
+    }
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 2;
+    }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
+        const int address = index.row() + 1;
+        if (index.column() == 0) {
+            switch (role) {
+                case Qt::DisplayRole:
+                    return FromUtf8(AddressText(address));
+                case Qt::BackgroundRole:
+                    return QBrush(ToQColor(Color(address)));
+                case Qt::ForegroundRole:
+                    return QBrush(design::kBlack);
+                case Qt::AccessibleDescriptionRole:
+                    return FromUtf8(ColorWord(Color(address)));
+                case Qt::TextAlignmentRole:
+                    return QVariant::fromValue(Qt::AlignCenter);
+                default:
+                    return {};
+            }
+        }
+        const HashCell& cell = table_->Cell(address);
+        switch (role) {
+            case Qt::DisplayRole:
+                return FromUtf8(quorvane::CellText(cell));
+            case Qt::AccessibleTextRole:
+                return cell.Empty() ? kEmptyWord : FromUtf8(quorvane::CellText(cell));
+            case Qt::BackgroundRole:
+                return cell.deleted ? QBrush(kDeletedHatch, Qt::BDiagPattern) : QVariant();
+            case Qt::FontRole:
+                if (cell.deleted) {
+                    QFont font;
+                    font.setItalic(true);
+                    return font;
+                }
+                return {};
+            default:
+                return {};
+        }
+    }
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+            return section == 0 ? kAddressHeader : kDataHeader;
+        }
+        return {};
+    }
+
+private:
+    void Changed() {
+        if (Rows() > 0) {
+            emit dataChanged(index(0, 0), index(Rows() - 1, 1));
+        }
+    }
+
+    const CollisionTable* table_ = nullptr;
+    std::vector<CellColor> colors_;
+};
+
+CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, QWidget* parent)
+    : QWidget(parent),
+      keys_(std::move(keys)),
+      table_({std::clamp(static_cast<int>(keys_.size()), kFewestCells, kMostCells)}, wholeNumbers),
+      model_(new CollisionModel(this)) {
+    setObjectName(QStringLiteral("CollisionView"));
+    setAccessibleName(kCaption);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* settings = new QFormLayout;
+    cells_ = new QSpinBox(this);
+    cells_->setObjectName(QStringLiteral("cells"));
+    cells_->setRange(kFewestCells, kMostCells);
+    cells_->setValue(table_.Settings().cells);
+    cells_->setAccessibleName(kCellsLabel.chopped(1));
+    cells_->setAccessibleDescription(
+        QStringLiteral("ハッシュ表のセルの数（2〜1000）。変えると表は空になります"));
+    rule_ = new QComboBox(this);
+    rule_->setObjectName(QStringLiteral("rule"));
+    for (const HashRule rule : kRules) {
+        rule_->addItem(FromUtf8(RuleName(rule)));
+    }
+    rule_->setAccessibleName(kRuleLabel.chopped(1));
+    rule_->setAccessibleDescription(
+        QStringLiteral("文字列の文字コードは各文字のシフトJISコードの和、整数はその値です。変えると"
+                       "表は空になります"));
+    collision_ = new QComboBox(this);
+    collision_->setObjectName(QStringLiteral("collision"));
+    for (const Collision collision : kCollisions) {
+        collision_->addItem(FromUtf8(CollisionName(collision)));
+    }
+    collision_->setAccessibleName(kCollisionLabel.chopped(1));
+    collision_->setAccessibleDescription(QStringLiteral("変えると表は空になります"));
+    settings->addRow(kCellsLabel, cells_);
+    settings->addRow(kRuleLabel, rule_);
+    settings->addRow(kCollisionLabel, collision_);
+    layout->addLayout(settings);
+    working_ = new QCheckBox(kWorking, this);
+    working_->setObjectName(QStringLiteral("working"));
+    working_->setAccessibleDescription(
+        QStringLiteral("最初の確認で、文字コードとハッシュ値の求め方も示します"));
+    layout->addWidget(working_);
+    const auto changed = [this] { ReadSettings(); };
+    connect(cells_, &QSpinBox::valueChanged, this, changed);
+    connect(rule_, &QComboBox::currentIndexChanged, this, changed);
+    connect(collision_, &QComboBox::currentIndexChanged, this, changed);
+
+    auto* insertRow = new QHBoxLayout;
+    nextLabel_ = new QLabel(this);
+    nextLabel_->setObjectName(QStringLiteral("next"));
+    insert_ = design::MakeButton("insert", kInsert, this);
+    insertRest_ = design::MakeButton("insertRest", kInsertRest, this);
+    insertRest_->setAccessibleDescription(QStringLiteral("残りのデータを確認なしで順に格納します"));
+    empty_ = design::MakeButton("empty", kEmpty, this);
+    empty_->setAccessibleDescription(
+        QStringLiteral("ハッシュ表を空にして、最初のデータからやり直します"));
+    connect(insert_, &QPushButton::clicked, this, &CollisionView::InsertNext);
+    connect(insertRest_, &QPushButton::clicked, this, &CollisionView::InsertRest);
+    connect(empty_, &QPushButton::clicked, this, &CollisionView::Reset);
+    insertRow->addWidget(insert_);
+    insertRow->addWidget(insertRest_);
+    insertRow->addWidget(empty_);
+    insertRow->addStretch();
+    layout->addWidget(nextLabel_);
+    layout->addLayout(insertRow);
+
+    auto* keyRow = new QHBoxLayout;
+    auto* keyLabel = new QLabel(kKeyLabel, this);
+    key_ = new QLineEdit(this);
+    key_->setObjectName(QStringLiteral("key"));
+    key_->setAccessibleName(kKeyLabel.chopped(1));
+    keyLabel->setBuddy(key_);
+    search_ = design::MakeButton("search", kSearch, this);
+    search_->setAccessibleDescription(QStringLiteral("入力したデータをハッシュ表で探します"));
+    delete_ = design::MakeButton("delete", kDelete, this);
+    delete_->setAccessibleDescription(QStringLiteral("入力したデータをハッシュ表から削除します"));
+    connect(search_, &QPushButton::clicked, this, [this] { SearchFor(key_->text()); });
+    connect(key_, &QLineEdit::returnPressed, this, [this] { SearchFor(key_->text()); });
+    connect(delete_, &QPushButton::clicked, this, [this] { Delete(key_->text()); });
+    keyRow->addWidget(keyLabel);
+    keyRow->addWidget(key_, 1);
+    keyRow->addWidget(search_);
+    keyRow->addWidget(delete_);
+    layout->addLayout(keyRow);
+
+    auto* figures = new QHBoxLayout;
+    counter_ = new QLabel(this);
+    counter_->setObjectName(QStringLiteral("counter"));
+    load_ = new QLabel(this);
+    load_->setObjectName(QStringLiteral("load"));
+    figures->addWidget(counter_);
+    figures->addStretch();
+    figures->addWidget(load_);
+    layout->addLayout(figures);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    view_ = new QTableView(tabs_);
+    view_->setObjectName(QStringLiteral("hashTable"));
+    view_->setAccessibleName(kTableTab);
+    view_->setModel(model_);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setTabKeyNavigation(false);
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    auto* chartPage = new QWidget(tabs_);
+    auto* chartLayout = new QVBoxLayout(chartPage);
+    chart_ = new CollisionChart(chartPage);
+    chartFigures_ = new QPlainTextEdit(chartPage);
+    chartFigures_->setObjectName(QStringLiteral("chartFigures"));
+    chartFigures_->setAccessibleName(QStringLiteral("負荷率と平均の探索回数の表"));
+    chartFigures_->setReadOnly(true);
+    chartFigures_->setTabChangesFocus(true);
+    chartLayout->addWidget(chart_, 1);
+    chartLayout->addWidget(chartFigures_);
+    tabs_->addTab(view_, kTableTab);
+    tabs_->addTab(chartPage, kChartTab);
+    // Measured only once the learner looks: a second or so for each way.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this, chartPage](int index) {
+        if (tabs_->widget(index) == chartPage) {
+            ShowFigures();
+        }
+    });
+    layout->addWidget(tabs_, 1);
+
+    model_->Show(table_);
+    chart_->SetCollision(table_.Settings().collision);
+    Update();
+}
+
+void CollisionView::SetSettings(HashSettings settings) {
+    settings.cells = std::clamp(settings.cells, kFewestCells, kMostCells);
+    // The controls' signals come back to ReadSettings, which empties the table once.
+    const QSignalBlocker blockCells(cells_);
+    const QSignalBlocker blockRule(rule_);
+    const QSignalBlocker blockCollision(collision_);
+    cells_->setValue(settings.cells);
+    rule_->setCurrentIndex(
+        static_cast<int>(std::find(kRules.begin(), kRules.end(), settings.rule) - kRules.begin()));
+    collision_->setCurrentIndex(
+        static_cast<int>(std::find(kCollisions.begin(), kCollisions.end(), settings.collision) -
+                         kCollisions.begin()));
+    ReadSettings();
+}
+
+void CollisionView::ReadSettings() {
+    table_ =
+        CollisionTable({cells_->value(), kRules.at(static_cast<std::size_t>(rule_->currentIndex())),
+                        kCollisions.at(static_cast<std::size_t>(collision_->currentIndex()))},
+                       table_.WholeNumbers());
+    chart_->SetCollision(table_.Settings().collision);
+    if (tabs_->currentIndex() == 1) {
+        ShowFigures();
+    }
+    Reset();
+}
+
+void CollisionView::Reset() {
+    table_ = CollisionTable(table_.Settings(), table_.WholeNumbers());
+    next_ = 0;
+    probes_ = 0;
+    model_->Show(table_);
+    Update();
+}
+
+void CollisionView::InsertNext() {
+    if (next_ >= keys_.size()) {
+        return;
+    }
+    const CollisionTable before = table_;
+    const OperationRun run = table_.Insert(keys_[next_]);
+    // A key refused stays next, so that nothing is lost; one met again is done with.
+    if (run.outcome != OperationRun::Outcome::Full) {
+        ++next_;
+    }
+    Walk(before, run);
+}
+
+void CollisionView::InsertRest() {
+    while (next_ < keys_.size()) {
+        const OperationRun run = table_.Insert(keys_[next_]);
+        if (run.outcome == OperationRun::Outcome::Full) {
+            // Shown step by step: the learner sees why, and the key stays next.
+            Walk(table_, run);
+            return;
+        }
+        ++next_;
+    }
+    model_->Show(table_);
+    Update();
+}
+
+void CollisionView::SearchFor(const QString& key) {
+    Walk(table_, table_.Search(key.toStdString()));
+}
+
+void CollisionView::Delete(const QString& key) {
+    const CollisionTable before = table_;
+    const OperationRun run = table_.Delete(key.toStdString());
+    Walk(before, run);
+}
+
+void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
+    tabs_->setCurrentWidget(view_);
+    const std::string working = working_->isChecked()
+                                    ? HashWorking(run.key, table_.WholeNumbers(), table_.Settings())
+                                    : std::string();
+    const std::vector<CollisionStep> steps = CollisionSteps(run, table_.Settings(), working);
+    const PromptPlace place{*window(), *this, view_->geometry().translated(tabs_->pos()), {}};
+    model_->Show(before);
+    probes_ = 0;
+    for (const CollisionStep& step : steps) {
+        if (step.changed) {
+            model_->Show(table_);
+        }
+        model_->SetColors(step.colors);
+        if (!step.colors.empty()) {
+            view_->scrollTo(model_->index(step.colors.back().first - 1, 0));
+        }
+        probes_ = step.probes;
+        Update();
+        ShowPrompt(FromUtf8(step.text), place);
+    }
+    // The table as the operation left it, its last colours kept until the next.
+    const std::vector<std::pair<int, CellColor>> last =
+        steps.empty() ? std::vector<std::pair<int, CellColor>>{} : steps.back().colors;
+    model_->Show(table_);
+    model_->SetColors(last);
+    Update();
+}
+
+void CollisionView::ShowFigures() {
+    const Collision collision = table_.Settings().collision;
+    chartFigures_->setPlainText(
+        FromUtf8(FormulaText(collision) + "。" + ProbeCountText(collision)) +
+        QStringLiteral("\n\n") + chart_->Table());
+}
+
+void CollisionView::Update() {
+    const int keys = static_cast<int>(keys_.size());
+    if (next_ < keys_.size()) {
+        nextLabel_->setText(QStringLiteral("次に格納するデータ: %1（%2 個目 / %3 個）")
+                                .arg(FromUtf8(text_style::Quoted(keys_[next_])))
+                                .arg(next_ + 1)
+                                .arg(keys));
+    } else {
+        nextLabel_->setText(QStringLiteral("%1 個のデータをすべて格納しました。").arg(keys));
+    }
+    insert_->setEnabled(next_ < keys_.size());
+    insertRest_->setEnabled(next_ < keys_.size());
+    insert_->setAccessibleDescription(nextLabel_->text());
+    counter_->setText(CounterText());
+    load_->setText(LoadText());
+}
+
+CellColor CollisionView::Color(int address) const {
+    return model_->Color(address);
+}
+
+QString CollisionView::CellText(int address) const {
+    return model_->index(address - 1, 1).data().toString();
+}
+
+QString CollisionView::CounterText() const {
+    return QStringLiteral("調べた回数: %1").arg(probes_);
+}
+
+QString CollisionView::LoadText() const {
+    return QStringLiteral("負荷率 α = n / M = %1 / %2 = %3")
+        .arg(table_.Stored())
+        .arg(table_.Settings().cells)
+        .arg(table_.LoadFactor(), 0, 'f', 2);
+}
+
+}  // namespace quorvane

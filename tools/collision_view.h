@@ -1,0 +1,97 @@
+#pragma once
+
+// 衝突と探査: hashing the learner's own keys into a table of M cells where they may collide.
+// The learner chooses M, the hash function and how collisions are handled (collision_table.h),
+// then 格納する puts the keys in one at a time, and 探索 and 削除 work on the table; every
+// operation is walked one look at a time, a prompt at each (ShowPrompt), the cells coloured as
+// the main window colours them and the probes counted. The operation runs once in the Qt-free
+// core; this widget only shows its steps. A second tab draws the averages measured against α.
+//
+// Self-contained: host it anywhere (a tab of a window over the same keys) with its keys and a
+// parent. Its prompts are application-modal, so nothing else starts while one waits.
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "collision_table.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+
+namespace quorvane {
+
+class CollisionChart;
+class CollisionModel;
+
+class CollisionView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The caption: a host's tab text, and the view's accessible name.
+    static inline const QString kCaption = QStringLiteral("衝突と探査");
+
+    // The keys in the order 格納する takes them; `wholeNumbers` where every key is one.
+    CollisionView(std::vector<std::string> keys, bool wholeNumbers, QWidget* parent);
+
+    // Empties the hash table under new settings (M clamped to 2 to 1,000).
+    void SetSettings(HashSettings settings);
+    [[nodiscard]] const CollisionTable& Table() const { return table_; }
+    // The next key 格納する takes: its index in the keys, the keys' count once all are in.
+    [[nodiscard]] std::size_t NextKey() const { return next_; }
+
+    // The buttons: each walks its operation, a prompt at each step.
+    void InsertNext();
+    void InsertRest();  // every key left, with no prompt
+    void SearchFor(const QString& key);
+    void Delete(const QString& key);
+
+    // What the cells and the counter show now.
+    [[nodiscard]] CellColor Color(int address) const;
+    [[nodiscard]] QString CellText(int address) const;
+    [[nodiscard]] QString CounterText() const;
+    [[nodiscard]] QString LoadText() const;
+
+private:
+    void Walk(CollisionTable before, const OperationRun& run);
+    void Reset();
+    void ReadSettings();
+    void Update();
+    // The chart tab's words and figures for the way chosen.
+    void ShowFigures();
+
+    std::vector<std::string> keys_;
+    CollisionTable table_;
+    std::size_t next_ = 0;
+    int probes_ = 0;
+    CollisionModel* model_;
+
+    // In the order they appear on screen.
+    QSpinBox* cells_;
+    QComboBox* rule_;
+    QComboBox* collision_;
+    QCheckBox* working_;
+    QLabel* nextLabel_;
+    QPushButton* insert_;
+    QPushButton* insertRest_;
+    QPushButton* empty_;
+    QLineEdit* key_;
+    QPushButton* search_;
+    QPushButton* delete_;
+    QLabel* counter_;
+    QLabel* load_;
+    QTabWidget* tabs_;
+    QTableView* view_;
+    CollisionChart* chart_;
+    QPlainTextEdit* chartFigures_;
+};
+
+}  // namespace quorvane
