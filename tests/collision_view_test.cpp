@@ -101,6 +101,9 @@ TEST_F(CollisionViewTest, LinearProbingWalksEachCollisionWithAPrompt) {
     EXPECT_TRUE(prompts.Texts().back().contains(QStringLiteral("3 回で見つかりました")));
     EXPECT_EQ(view_->CounterText(), QStringLiteral("調べた回数: 3"));
     EXPECT_EQ(view_->Color(8), CellColor::Red);
+    if (const char* shot = std::getenv("QUORVANE_SHOT")) {
+        host_->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral(".table.png"));
+    }
 }
 
 TEST_F(CollisionViewTest, AFullTableRefusesTheKeyAndKeepsItNext) {
