@@ -147,7 +147,7 @@ int ProbesOf(const OperationRun& run) {
 CollisionTable::CollisionTable(HashSettings settings, bool wholeNumbers)
     : settings_(settings),
       wholeNumbers_(wholeNumbers),
-      cells_(static_cast<std::size_t>(std::clamp(settings.cells, kFewestCells, kMostCells))) {
+      cells_(static_cast<std::size_t>(std::max(settings.cells, 1))) {
     settings_.cells = static_cast<int>(cells_.size());
 }
 

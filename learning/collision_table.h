@@ -110,6 +110,8 @@ int ProbesOf(const OperationRun& run);
 
 class CollisionTable {
 public:
+    // Any M from 1 on: the learner's tables take kFewestCells to kMostCells, the データの大きさ
+    // tab's as many as its keys and load factor need.
     CollisionTable(HashSettings settings, bool wholeNumbers);
 
     [[nodiscard]] const HashSettings& Settings() const { return settings_; }

@@ -1,9 +1,12 @@
 #include "size_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
+#include "collision_table.h"
 #include "search_table.h"
 
 namespace quorvane {
@@ -15,13 +18,75 @@ static_assert(kSampleKeys * kSampleKeys * kLinearComparisonNs / 2 < kExactBudget
 // The estimated time of every key's search, without looking at a single one.
 double ExactCost(SearchMethod method, int keys) {
     const auto n = static_cast<double>(keys);
-    return method == SearchMethod::Linear ? n * (n + 1) / 2 * kLinearComparisonNs
-                                          : n * kBinarySearchNs;
+    switch (method) {
+        case SearchMethod::Linear:
+            return n * (n + 1) / 2 * kLinearComparisonNs;
+        case SearchMethod::Hash:
+            return n * kHashKeyNs;
+        case SearchMethod::Binary:
+            break;
+    }
+    return n * kBinarySearchNs;
+}
+
+// The hash search's figures: its table filled, then the keys of the plan searched for, each
+// counted as the collision table counts probes.
+std::optional<MethodFigures> MeasureHash(const SizePlan& plan, const StopAsked& stop,
+                                         const std::function<void(double)>& progressed,
+                                         double& done) {
+    CollisionTable table(
+        {HashCellsFor(plan.keys, plan.loadFactor), HashRule::Plain, Collision::LinearProbing},
+        true);
+    std::mt19937 random(kMeasureSeed);
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(plan.keys));
+    std::uint32_t largest = 0;
+    while (table.Stored() < plan.keys) {
+        if (stop && keys.size() % 1024 == 0 && stop()) {
+            return std::nullopt;
+        }
+        const std::uint32_t value = random();
+        if (table.Insert(std::to_string(value)).outcome == OperationRun::Outcome::Stored) {
+            keys.push_back(std::to_string(value));
+            largest = std::max(largest, value);
+            done += plan.KeyCost(0);  // storing costs about what searching does
+            if (progressed) {
+                progressed(done);
+            }
+        }
+    }
+    MethodFigures figures;
+    figures.sampled = plan.sampled;
+    std::int64_t total = 0;
+    const int count = plan.Count();
+    for (int index = 0; index < count; ++index) {
+        if (stop && stop()) {
+            return std::nullopt;
+        }
+        const int key = plan.Key(index);
+        const int probes = ProbesOf(table.Search(keys.at(static_cast<std::size_t>(key - 1))));
+        total += probes;
+        figures.most = std::max(figures.most, probes);
+        done += plan.KeyCost(key);
+        if (progressed) {
+            progressed(done);
+        }
+    }
+    figures.mean = count == 0 ? 0.0 : static_cast<double>(total) / count;
+    figures.missing = ProbesOf(table.Search(std::to_string(std::uint64_t{largest} + 1)));
+    done += plan.KeyCost(plan.keys + 1);
+    if (progressed) {
+        progressed(done);
+    }
+    return figures;
 }
 
 std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& table,
                                      const StopAsked& stop,
                                      const std::function<void(double)>& progressed, double& done) {
+    if (plan.method == SearchMethod::Hash) {
+        return MeasureHash(plan, stop, progressed, done);
+    }
     MethodFigures figures;
     figures.sampled = plan.sampled;
     std::int64_t total = 0;
@@ -60,8 +125,14 @@ std::optional<std::size_t> SizeMethodIndex(SearchMethod method) {
                                        : std::optional<std::size_t>(found - kSizeMethods.begin());
 }
 
-SizePlan PlanFor(SearchMethod method, int keys) {
-    return {method, keys, ExactCost(method, keys) >= kExactBudgetNs};
+int HashCellsFor(int keys, double loadFactor) {
+    return std::max(1, static_cast<int>(std::ceil(keys / loadFactor - 1e-9)));
+}
+
+SizePlan PlanFor(SearchMethod method, int keys, double loadFactor) {
+    // The hash search's table must be filled whatever is searched: a sample would save little.
+    return {method, keys, method != SearchMethod::Hash && ExactCost(method, keys) >= kExactBudgetNs,
+            loadFactor};
 }
 
 int SizePlan::Count() const {
@@ -79,7 +150,15 @@ int SizePlan::Key(int index) const {
 }
 
 double SizePlan::KeyCost(int key) const {
-    return method == SearchMethod::Linear ? key * kLinearComparisonNs : kBinarySearchNs;
+    switch (method) {
+        case SearchMethod::Linear:
+            return key * kLinearComparisonNs;
+        case SearchMethod::Hash:
+            return kHashKeyNs / 2;
+        case SearchMethod::Binary:
+            break;
+    }
+    return kBinarySearchNs;
 }
 
 double SizePlan::Cost() const {
@@ -111,14 +190,15 @@ std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const StopAsked
 }
 
 std::optional<SizeFigures> MeasureSize(int keys, const StopAsked& stop,
-                                       const std::function<void(double)>& progressed) {
+                                       const std::function<void(double)>& progressed,
+                                       double loadFactor) {
     // One table for every method: at a million keys it is the measurement's memory.
     const SearchTable table = SearchTable::Ascending(keys);
-    SizeFigures figures{keys, {}};
+    SizeFigures figures{keys, loadFactor, {}};
     double done = 0;
     for (std::size_t m = 0; m < kSizeMethods.size(); ++m) {
         const std::optional<MethodFigures> method =
-            Measure(PlanFor(kSizeMethods.at(m), keys), table, stop, progressed, done);
+            Measure(PlanFor(kSizeMethods.at(m), keys, loadFactor), table, stop, progressed, done);
         if (!method) {
             return std::nullopt;
         }
