@@ -1,7 +1,9 @@
 #include "collision_table.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
+#include <tuple>
 
 #include "key_code.h"
 #include "messages.h"
@@ -357,6 +359,202 @@ std::string LookText(const OperationRun& run, const Look& look, bool last, int p
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kBar = "│ ";
+constexpr std::string_view kEnd = "⎿ ";
+
+// Where each kind of step stands in its procedure: an index into its lines.
+enum class Line : std::uint8_t {
+    Full,
+    Stores,
+    InsertLoop,  // linear probing's insert
+    SearchLoop,
+    ShownFound,
+    ShownNotFound,  // linear probing's search
+    Appends,        // chaining's insert
+    Compares,       // chaining's search, besides the two shown
+};
+
+std::string ProcedureQuoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string HashLine(const HashSettings& settings, std::string_view into) {
+    return std::string(into) + " = " +
+           (settings.rule == HashRule::Offset13 ? "(文字コード(kagi) + " + Decimal(kOffset) + ")"
+                                                : std::string("文字コード(kagi)")) +
+           " % M + 1";
+}
+
+struct Body {
+    // NOLINTNEXTLINE(google-explicit-constructor): a line is written as its text alone
+    Body(std::string text, std::optional<Line> line = std::nullopt)
+        : text(std::move(text)), line(line) {}
+    std::string text;
+    std::optional<Line> line;
+};
+
+struct Written {
+    CollisionProcedure procedure;
+    std::vector<std::optional<Line>> lines;  // what each line stands for
+};
+
+Written Write(std::vector<std::string> comments, const std::vector<Body>& bodies) {
+    Written written{{std::move(comments), {}}, {}};
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        std::string line(1, '(');
+        line += Decimal(static_cast<int>(i + 1)) + ") " + bodies[i].text;
+        written.procedure.lines.push_back(std::move(line));
+        written.lines.push_back(bodies[i].line);
+    }
+    return written;
+}
+
+std::string Marks(std::initializer_list<std::string_view> marks, std::string_view text) {
+    std::string line;
+    for (const std::string_view mark : marks) {
+        line += mark;
+    }
+    return line + std::string(text);
+}
+
+Written WriteProcedure(Operation operation, const HashSettings& settings) {
+    const std::string read = "kagi = 【外部からの入力】";
+    const std::string deleted = ProcedureQuoted(kDeletedWord);
+    const std::string found = "表示する(i, " + ProcedureQuoted(messages::kFoundAt) + ", kaisu, " +
+                              ProcedureQuoted(messages::kProbesTaken) + ")";
+    const std::string notFound = "表示する(" + ProcedureQuoted(messages::kNotFound) + ")";
+    const std::string code =
+        "# 文字コード(kagi) は kagi が整数ならその値、文字列なら各文字のシフトJISの文字コードの和";
+    if (settings.collision == Collision::Chaining) {
+        const std::vector<std::string> comments{
+            "# T[1]〜T[M] はそれぞれリスト。T[h][j] は T[h] の j 番目、要素数(T[h]) はその個数",
+            code};
+        if (operation == Operation::Insert) {
+            return Write(comments, {{read},
+                                    {HashLine(settings, "h")},
+                                    {"T[h] の最後に kagi をつなぐ", Line::Appends},
+                                    {"n = n + 1"}});
+        }
+        return Write(
+            comments,
+            {{read},
+             {HashLine(settings, "h")},
+             {"j = 1, kaisu = 0, owari = 0"},
+             {"j <= 要素数(T[h]) and owari == 0 の間，繰り返す:"},
+             {Marks({kBar}, "kaisu = kaisu + 1")},
+             {Marks({kBar}, "もし T[h][j] == kagi ならば:"), Line::Compares},
+             {Marks({kBar, kBar}, "owari = 1")},
+             {Marks({kBar}, "そうでなければ:")},
+             {Marks({kEnd, kEnd}, "j = j + 1")},
+             {"もし owari == 1 ならば:"},
+             {Marks({kBar}, "表示する(j, " + ProcedureQuoted(" 番目に存在( ") + ", kaisu, " +
+                                ProcedureQuoted(messages::kProbesTaken) + ")"),
+              Line::ShownFound},
+             {"そうでなければ:"},
+             {Marks({kEnd}, notFound), Line::ShownNotFound}});
+    }
+    const std::vector<std::string> comments{
+        "# T[1]〜T[M] はハッシュ表。空のセルは \"\"、削除したセルは " + deleted +
+            "（空にすると後の探索がそこで止まってしまう）",
+        code, "# i % M + 1 は i の次のアドレス（M の次は 1）"};
+    if (operation == Operation::Insert) {
+        return Write(
+            comments,
+            {{read},
+             {"もし n == M ならば:"},
+             {Marks({kBar}, "表示する(" + ProcedureQuoted("表がいっぱいです") + ")"), Line::Full},
+             {"そうでなければ:"},
+             {Marks({kBar}, HashLine(settings, "i"))},
+             {Marks({kBar}, "T[i] != \"\" and T[i] != " + deleted + " の間，繰り返す:"),
+              Line::InsertLoop},
+             {Marks({kBar, kEnd}, "i = i % M + 1")},
+             {Marks({kBar}, "T[i] = kagi"), Line::Stores},
+             {Marks({kEnd}, "n = n + 1")}});
+    }
+    return Write(comments,
+                 {{read},
+                  {HashLine(settings, "i")},
+                  {"kaisu = 1"},
+                  {"T[i] != \"\" and T[i] != kagi and kaisu < M の間，繰り返す:", Line::SearchLoop},
+                  {Marks({kBar}, "i = i % M + 1")},
+                  {Marks({kEnd}, "kaisu = kaisu + 1")},
+                  {"もし T[i] == kagi ならば:"},
+                  {Marks({kBar}, found), Line::ShownFound},
+                  {"そうでなければ:"},
+                  {Marks({kEnd}, notFound), Line::ShownNotFound}});
+}
+
+const Written& WrittenFor(Operation operation, const HashSettings& settings) {
+    // Written once for each operation, way and function; M appears in them only as M.
+    static std::map<std::tuple<bool, Collision, HashRule>, Written> written;
+    const bool insert = operation == Operation::Insert;
+    const auto key = std::make_tuple(insert, settings.collision, settings.rule);
+    auto found = written.find(key);
+    if (found == written.end()) {
+        found = written.emplace(key, WriteProcedure(operation, settings)).first;
+    }
+    return found->second;
+}
+
+std::optional<std::size_t> IndexOf(const Written& written, Line line) {
+    const auto found = std::find(written.lines.begin(), written.lines.end(), line);
+    if (found == written.lines.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - written.lines.begin());
+}
+
+// The line a look stands at.
+std::optional<Line> LineOfLook(const OperationRun& run, const Look& look, bool last) {
+    const bool insert = run.operation == Operation::Insert;
+    switch (look.saw) {
+        case Saw::Room:
+            return look.position > 0 ? Line::Appends : Line::Stores;
+        case Saw::Match:
+            if (insert) {
+                return look.position > 0 ? Line::Appends : Line::InsertLoop;
+            }
+            return Line::ShownFound;
+        case Saw::Empty:
+        case Saw::ListEnd:
+            return Line::ShownNotFound;
+        case Saw::Other:
+        case Saw::Deleted:
+            if (insert) {
+                return Line::InsertLoop;
+            }
+            if (look.position > 0) {
+                return Line::Compares;
+            }
+            return last && run.outcome == Outcome::NotFound ? Line::ShownNotFound
+                                                            : Line::SearchLoop;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const CollisionProcedure& ProcedureFor(Operation operation, const HashSettings& settings) {
+    return WrittenFor(operation, settings).procedure;
+}
+
+std::string CollisionProcedureText(Operation operation, const HashSettings& settings) {
+    const CollisionProcedure& procedure = ProcedureFor(operation, settings);
+    std::string text;
+    for (const std::string& comment : procedure.comments) {
+        text += comment + "\n";
+    }
+    for (const std::string& line : procedure.lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSettings& settings,
                                           std::string_view working) {
     std::vector<CollisionStep> steps;
@@ -370,6 +568,10 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
     lead += Quoted(run.key) + "のハッシュ値は " + Decimal(run.hash) + " です。";
     if (run.outcome == Outcome::Full) {
         CollisionStep step;
+        step.line = IndexOf(WrittenFor(run.operation, settings), Line::Full);
+        step.variables = {{"kagi", ProcedureQuoted(text_style::Shown(run.key))},
+                          {"n", Decimal(settings.cells)},
+                          {"M", Decimal(settings.cells)}};
         step.text = lead + "表の " + Decimal(settings.cells) +
                     " 個のセルはすべて使われているので、" + Quoted(run.key) +
                     "は格納できません。表は変わりません。";
@@ -395,6 +597,30 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
         }
         step.text += LookText(run, look, i + 1 == run.looks.size(), probes, settings.cells);
         step.changed = look.saw == Saw::Room;
+        const Written& written = WrittenFor(run.operation, settings);
+        if (const auto line = LineOfLook(run, look, i + 1 == run.looks.size())) {
+            step.line = IndexOf(written, *line);
+        }
+        step.variables = {{"kagi", ProcedureQuoted(text_style::Shown(run.key))},
+                          {"M", Decimal(settings.cells)}};
+        if (settings.collision == Collision::Chaining) {
+            step.variables.emplace_back("h", Decimal(run.hash));
+            if (look.position > 0 && run.operation != Operation::Insert) {
+                step.variables.emplace_back("j", Decimal(look.position));
+                if (!look.seen.empty()) {
+                    step.variables.emplace_back("T[h][j]",
+                                                ProcedureQuoted(text_style::Shown(look.seen)));
+                }
+            }
+        } else {
+            step.variables.emplace_back("i", Decimal(look.address));
+            const std::string held =
+                look.saw == Saw::Deleted ? std::string(kDeletedWord) : look.seen;
+            step.variables.emplace_back("T[i]", ProcedureQuoted(text_style::Shown(held)));
+        }
+        if (run.operation != Operation::Insert) {
+            step.variables.emplace_back("kaisu", Decimal(probes));
+        }
         steps.push_back(std::move(step));
     }
     if (run.outcome == Outcome::Deleted) {

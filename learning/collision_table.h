@@ -143,6 +143,16 @@ private:
 inline constexpr std::string_view kDeletedWord = "削除済み";
 std::string CellText(const HashCell& cell);
 
+// The operations written as the entrance examination writes algorithms (procedures.h's
+// notation): T[1]〜T[M] the hash table, n the keys stored. A delete searches as the search does.
+struct CollisionProcedure {
+    std::vector<std::string> comments;  // "# …"
+    std::vector<std::string> lines;     // numbered: "(4) T[i] != \"\" … の間，繰り返す:"
+};
+const CollisionProcedure& ProcedureFor(Operation operation, const HashSettings& settings);
+// The comments and lines, each ending in a line feed.
+std::string CollisionProcedureText(Operation operation, const HashSettings& settings);
+
 // One pause of an operation walked on screen.
 struct CollisionStep {
     std::string text;  // the prompt
@@ -152,6 +162,10 @@ struct CollisionStep {
     int probes = 0;  // the counter at this step
     // Whether the table shows the operation's change from this step on.
     bool changed = false;
+    // The line of ProcedureFor(run.operation, settings) the step stands at, and the variables
+    // as the procedure names them: {"kagi", "\"K\""}, {"h", "6"}, {"i", "7"}.
+    std::optional<std::size_t> line;
+    std::vector<std::pair<std::string, std::string>> variables;
 };
 
 // The operation's pauses, a prompt each; `working` puts how the hash value is worked out first.

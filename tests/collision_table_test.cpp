@@ -180,6 +180,75 @@ TEST(CollisionTableTest, ChainingListsCollidingKeysAtOneAddress) {
     EXPECT_FALSE(table.Cell(6).deleted);
 }
 
+// Each step stands at a line of its operation's procedure, with the variables as named there.
+TEST(CollisionTableTest, StepsFollowTheirProcedureLineByLine) {
+    EXPECT_EQ(CollisionProcedureText(Operation::Search, kTen),
+              "# T[1]〜T[M] はハッシュ表。空のセルは \"\"、削除したセルは \"削除済み\"（空にすると"
+              "後の探索がそこで止まってしまう）\n"
+              "# 文字コード(kagi) は kagi が整数ならその値、文字列なら各文字のシフトJISの文字コード"
+              "の和\n"
+              "# i % M + 1 は i の次のアドレス（M の次は 1）\n"
+              "(1) kagi = 【外部からの入力】\n"
+              "(2) i = 文字コード(kagi) % M + 1\n"
+              "(3) kaisu = 1\n"
+              "(4) T[i] != \"\" and T[i] != kagi and kaisu < M の間，繰り返す:\n"
+              "(5) │ i = i % M + 1\n"
+              "(6) ⎿ kaisu = kaisu + 1\n"
+              "(7) もし T[i] == kagi ならば:\n"
+              "(8) │ 表示する(i, \" 番目に存在( \", kaisu, \" 回で探索しました)\")\n"
+              "(9) そうでなければ:\n"
+              "(10) ⎿ 表示する(\"該当無し\")\n");
+    EXPECT_EQ(
+        ProcedureFor(Operation::Insert, {10, HashRule::Offset13, Collision::Chaining}).lines.at(1),
+        "(2) h = (文字コード(kagi) + 13) % M + 1");
+
+    using Variables = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        HashSettings settings;
+        Operation operation;
+        const char* key;
+        std::vector<std::optional<std::size_t>> lines;  // per step
+        Variables second;                               // the second step's variables
+    };
+    for (const Case& c : {
+             Case{kTen,
+                  Operation::Search,
+                  "U",
+                  {3, 3, 7},
+                  {{"kagi", "\"U\""}, {"M", "10"}, {"i", "7"}, {"T[i]", "\"K\""}, {"kaisu", "2"}}},
+             Case{kTen,
+                  Operation::Insert,
+                  "_",
+                  {5, 5, 5, 7},
+                  {{"kagi", "\"_\""}, {"M", "10"}, {"i", "7"}, {"T[i]", "\"K\""}}},
+             Case{kTenChained,
+                  Operation::Search,
+                  "U",
+                  {5, 5, 10},
+                  {{"kagi", "\"U\""},
+                   {"M", "10"},
+                   {"h", "6"},
+                   {"j", "2"},
+                   {"T[h][j]", "\"K\""},
+                   {"kaisu", "2"}}},
+             Case{kTenChained, Operation::Search, "_", {5, 5, 5, 12}, {}},
+         }) {
+        SCOPED_TRACE(std::string(CollisionName(c.settings.collision)) + " " + c.key);
+        CollisionTable table = WithAKU(c.settings);
+        const OperationRun run =
+            c.operation == Operation::Insert ? table.Insert(c.key) : table.Search(c.key);
+        const std::vector<CollisionStep> steps = CollisionSteps(run, c.settings);
+        std::vector<std::optional<std::size_t>> lines;
+        for (const CollisionStep& step : steps) {
+            lines.push_back(step.line);
+        }
+        EXPECT_EQ(lines, c.lines);
+        if (!c.second.empty()) {
+            EXPECT_EQ(steps.at(1).variables, c.second);
+        }
+    }
+}
+
 TEST(CollisionTableTest, AKeyStoredTwiceIsStoredOnce) {
     for (const HashSettings settings : {kTen, kTenChained}) {
         CollisionTable table = WithAKU(settings);
