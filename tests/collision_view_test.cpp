@@ -63,12 +63,16 @@ protected:
 TEST_F(CollisionViewTest, LinearProbingWalksEachCollisionWithAPrompt) {
     view_->SetSettings({10, HashRule::Plain, Collision::LinearProbing});
     QStringList seen;
+    QStringList procedure;
     PromptDriver prompts([&](QMessageBox&) {
-        // What the table shows while the prompt waits.
+        // What the table, the procedure and the record show while the prompt waits.
         seen << QStringLiteral("%1 %2 %3")
                     .arg(view_->CounterText())
                     .arg(static_cast<int>(view_->Color(6)))
                     .arg(static_cast<int>(view_->Color(7)));
+        procedure << view_->ProcedureLines().value(view_->MarkedLine()) + QStringLiteral(" | ") +
+                         view_->VariablesText();
+        EXPECT_EQ(view_->RecordLines().size(), seen.size());
     });
     for (int i = 0; i < 3; ++i) {
         QTest::mouseClick(&Button("insert"), Qt::LeftButton);
@@ -80,6 +84,18 @@ TEST_F(CollisionViewTest, LinearProbingWalksEachCollisionWithAPrompt) {
     // At K's first probe 6 is red; at its second, 6 green (the hash value) and 7 red.
     EXPECT_EQ(seen.at(1), QStringLiteral("調べた回数: 1 2 0"));
     EXPECT_EQ(seen.at(2), QStringLiteral("調べた回数: 2 1 2"));
+    EXPECT_EQ(procedure.at(1),
+              QStringLiteral("▶ (6) │ T[i] != \"\" and T[i] != \"削除済み\" の間，繰り返す: | "
+                             "kagi = \"K\", M = 10, i = 6, T[i] = \"A\""));
+    EXPECT_EQ(procedure.at(2), QStringLiteral("▶ (8) │ T[i] = kagi | kagi = \"K\", M = 10, i = 7, "
+                                              "T[i] = \"\""));
+    EXPECT_EQ(view_->RecordLines().at(1), QStringLiteral("格納「K」 1: ") + prompts.Texts().at(1));
+    // Chosen again in the record, K's first probe shows as it was: before K was stored.
+    view_->Review(1);
+    EXPECT_EQ(view_->CellText(7), QString());
+    EXPECT_EQ(view_->Color(6), CellColor::Red);
+    EXPECT_EQ(view_->CounterText(), QStringLiteral("調べた回数: 1"));
+    view_->Review(5);
     EXPECT_EQ(view_->CellText(6), QStringLiteral("A"));
     EXPECT_EQ(view_->CellText(7), QStringLiteral("K"));
     EXPECT_EQ(view_->CellText(8), QStringLiteral("U"));
@@ -144,7 +160,7 @@ TEST_F(CollisionViewTest, WorksWithTheKeyboardAlone) {
 
 TEST_F(CollisionViewTest, TheChartTabShowsMeasuredAndFormulaFiguresSideBySide) {
     Child<QComboBox>(*view_, QStringLiteral("collision")).setCurrentIndex(1);
-    Child<QTabWidget>(*view_, QStringLiteral("tabs")).setCurrentIndex(1);
+    Child<QTabWidget>(*view_, QStringLiteral("tabs")).setCurrentIndex(2);
     const QString figures =
         Child<QPlainTextEdit>(*view_, QStringLiteral("chartFigures")).toPlainText();
     EXPECT_TRUE(figures.contains(QStringLiteral("1 + α/2"))) << figures.toStdString();

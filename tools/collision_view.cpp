@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,6 +42,22 @@ const QString kSearch = QStringLiteral("探索");
 const QString kDelete = QStringLiteral("削除");
 const QString kTableTab = QStringLiteral("ハッシュ表");
 const QString kChartTab = QStringLiteral("負荷率と探索回数");
+const QString kRecordTab = QStringLiteral("記録");
+const QString kProcedureLabel = QStringLiteral("手順:");
+const QString kMarker = QStringLiteral("▶ ");
+const QString kUnmarked = QStringLiteral("　 ");
+// How the record names an operation.
+QString OperationWord(Operation operation) {
+    switch (operation) {
+        case Operation::Insert:
+            return QStringLiteral("格納");
+        case Operation::Delete:
+            return QStringLiteral("削除");
+        case Operation::Search:
+            break;
+    }
+    return QStringLiteral("探索");
+}
 const QString kEmptyWord = QStringLiteral("空");
 const QString kAddressHeader = QStringLiteral("アドレス");
 const QString kDataHeader = QStringLiteral("格納データ");
@@ -260,7 +277,34 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     chartFigures_->setTabChangesFocus(true);
     chartLayout->addWidget(chart_, 1);
     chartLayout->addWidget(chartFigures_);
-    tabs_->addTab(view_, kTableTab);
+    auto* tablePage = new QWidget(tabs_);
+    auto* tableLayout = new QHBoxLayout(tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    view_->setParent(tablePage);
+    auto* procedureColumn = new QVBoxLayout;
+    auto* procedureLabel = new QLabel(kProcedureLabel, tablePage);
+    procedure_ = new QListWidget(tablePage);
+    procedure_->setObjectName(QStringLiteral("procedure"));
+    procedure_->setAccessibleName(kProcedureLabel.chopped(1));
+    procedureLabel->setBuddy(procedure_);
+    variables_ = new QLabel(tablePage);
+    variables_->setObjectName(QStringLiteral("variables"));
+    variables_->setWordWrap(true);
+    variables_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    procedureColumn->addWidget(procedureLabel);
+    procedureColumn->addWidget(procedure_, 1);
+    procedureColumn->addWidget(variables_);
+    tableLayout->addWidget(view_, 2);
+    tableLayout->addLayout(procedureColumn, 3);
+    record_ = new QListWidget(tabs_);
+    record_->setObjectName(QStringLiteral("record"));
+    record_->setAccessibleName(kRecordTab);
+    record_->setAccessibleDescription(
+        QStringLiteral("行を選ぶと、その手順のときのハッシュ表・回数・手順を表示します"));
+    record_->setWordWrap(true);
+    connect(record_, &QListWidget::currentRowChanged, this, &CollisionView::Review);
+    tabs_->addTab(tablePage, kTableTab);
+    tabs_->addTab(record_, kRecordTab);
     tabs_->addTab(chartPage, kChartTab);
     // Measured only once the learner looks: a second or so for each way.
     connect(tabs_, &QTabWidget::currentChanged, this, [this, chartPage](int index) {
@@ -296,7 +340,7 @@ void CollisionView::ReadSettings() {
                         kCollisions.at(static_cast<std::size_t>(collision_->currentIndex()))},
                        table_.WholeNumbers());
     chart_->SetCollision(table_.Settings().collision);
-    if (tabs_->currentIndex() == 1) {
+    if (tabs_->currentWidget() == chart_->parentWidget()) {
         ShowFigures();
     }
     Reset();
@@ -348,32 +392,107 @@ void CollisionView::Delete(const QString& key) {
 }
 
 void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
-    tabs_->setCurrentWidget(view_);
+    tabs_->setCurrentIndex(0);
     const std::string working = working_->isChecked()
                                     ? HashWorking(run.key, table_.WholeNumbers(), table_.Settings())
                                     : std::string();
-    const std::vector<CollisionStep> steps = CollisionSteps(run, table_.Settings(), working);
-    const PromptPlace place{*window(), *this, view_->geometry().translated(tabs_->pos()), {}};
-    model_->Show(before);
-    probes_ = 0;
-    for (const CollisionStep& step : steps) {
-        if (step.changed) {
-            model_->Show(table_);
+    walked_.push_back({std::move(before), table_, run.operation,
+                       CollisionSteps(run, table_.Settings(), working)});
+    const Walked& walked = walked_.back();
+    const PromptPlace place{
+        *window(),
+        *this,
+        view_->geometry().translated(view_->parentWidget()->mapTo(this, QPoint())),
+        {}};
+    for (std::size_t i = 0; i < walked.steps.size(); ++i) {
+        const CollisionStep& step = walked.steps[i];
+        // The record first: its line is there while the prompt waits.
+        {
+            const QSignalBlocker quiet(record_);
+            record_->addItem(
+                QStringLiteral("%1%2 %3: %4")
+                    .arg(OperationWord(walked.operation), FromUtf8(text_style::Quoted(run.key)))
+                    .arg(i + 1)
+                    .arg(FromUtf8(step.text)));
+            recordSteps_.emplace_back(walked_.size() - 1, i);
+            record_->setCurrentRow(record_->count() - 1);
         }
-        model_->SetColors(step.colors);
-        if (!step.colors.empty()) {
-            view_->scrollTo(model_->index(step.colors.back().first - 1, 0));
-        }
-        probes_ = step.probes;
-        Update();
+        Show(walked, i);
         ShowPrompt(FromUtf8(step.text), place);
     }
     // The table as the operation left it, its last colours kept until the next.
-    const std::vector<std::pair<int, CellColor>> last =
-        steps.empty() ? std::vector<std::pair<int, CellColor>>{} : steps.back().colors;
     model_->Show(table_);
-    model_->SetColors(last);
+    if (!walked.steps.empty()) {
+        model_->SetColors(walked.steps.back().colors);
+    }
     Update();
+}
+
+void CollisionView::Show(const Walked& walked, std::size_t index) {
+    const CollisionStep& step = walked.steps.at(index);
+    model_->Show(step.changed ? walked.after : walked.before);
+    model_->SetColors(step.colors);
+    if (!step.colors.empty()) {
+        view_->scrollTo(model_->index(step.colors.back().first - 1, 0));
+    }
+    probes_ = step.probes;
+    const CollisionProcedure& procedure = ProcedureFor(walked.operation, walked.after.Settings());
+    procedure_->clear();
+    for (const std::string& comment : procedure.comments) {
+        procedure_->addItem(kUnmarked + FromUtf8(comment));
+    }
+    for (std::size_t line = 0; line < procedure.lines.size(); ++line) {
+        procedure_->addItem((step.line == line ? kMarker : kUnmarked) +
+                            FromUtf8(procedure.lines[line]));
+    }
+    if (step.line) {
+        const int row = static_cast<int>(procedure.comments.size() + *step.line);
+        procedure_->setCurrentRow(row);
+        procedure_->setAccessibleDescription(procedure_->item(row)->text());
+    }
+    QStringList variables;
+    for (const auto& [name, value] : step.variables) {
+        variables << FromUtf8(name) + QStringLiteral(" = ") + FromUtf8(value);
+    }
+    variables_->setText(variables.join(QStringLiteral(", ")));
+    Update();
+}
+
+void CollisionView::Review(int line) {
+    if (line < 0 || static_cast<std::size_t>(line) >= recordSteps_.size()) {
+        return;
+    }
+    const auto [operation, step] = recordSteps_.at(static_cast<std::size_t>(line));
+    Show(walked_.at(operation), step);
+}
+
+QStringList CollisionView::RecordLines() const {
+    QStringList lines;
+    for (int row = 0; row < record_->count(); ++row) {
+        lines << record_->item(row)->text();
+    }
+    return lines;
+}
+
+QStringList CollisionView::ProcedureLines() const {
+    QStringList lines;
+    for (int row = 0; row < procedure_->count(); ++row) {
+        lines << procedure_->item(row)->text();
+    }
+    return lines;
+}
+
+int CollisionView::MarkedLine() const {
+    for (int row = 0; row < procedure_->count(); ++row) {
+        if (procedure_->item(row)->text().startsWith(kMarker)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QString CollisionView::VariablesText() const {
+    return variables_->text();
 }
 
 void CollisionView::ShowFigures() {

@@ -11,7 +11,9 @@
 // parent. Its prompts are application-modal, so nothing else starts while one waits.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -60,8 +63,27 @@ public:
     [[nodiscard]] QString CounterText() const;
     [[nodiscard]] QString LoadText() const;
 
+    // The record's lines, every step of every operation walked; choosing one shows the table,
+    // the counter, the procedure's line and its variables as they were at that step.
+    [[nodiscard]] QStringList RecordLines() const;
+    void Review(int line);
+    // The procedure shown, its marked line (▶) and the variables.
+    [[nodiscard]] QStringList ProcedureLines() const;
+    [[nodiscard]] int MarkedLine() const;
+    [[nodiscard]] QString VariablesText() const;
+
 private:
+    // An operation walked, kept for review.
+    struct Walked {
+        CollisionTable before;
+        CollisionTable after;
+        Operation operation;
+        std::vector<CollisionStep> steps;
+    };
+
     void Walk(CollisionTable before, const OperationRun& run);
+    // Shows one step of a walked operation.
+    void Show(const Walked& walked, std::size_t step);
     void Reset();
     void ReadSettings();
     void Update();
@@ -70,6 +92,8 @@ private:
 
     std::vector<std::string> keys_;
     CollisionTable table_;
+    std::deque<Walked> walked_;  // stable where the table view points into it
+    std::vector<std::pair<std::size_t, std::size_t>> recordSteps_;  // per record line
     std::size_t next_ = 0;
     int probes_ = 0;
     CollisionModel* model_;
@@ -90,6 +114,9 @@ private:
     QLabel* load_;
     QTabWidget* tabs_;
     QTableView* view_;
+    QListWidget* procedure_;
+    QLabel* variables_;
+    QListWidget* record_;
     CollisionChart* chart_;
     QPlainTextEdit* chartFigures_;
 };
