@@ -7,6 +7,7 @@
 
 #include "key_code.h"
 #include "messages.h"
+#include "prediction_texts.h"
 #include "search_table.h"
 #include "text_style.h"
 #include "utf8.h"
@@ -644,6 +645,63 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
         steps.push_back(std::move(step));
     }
     return steps;
+}
+
+std::optional<CollisionQuestion> QuestionFor(const OperationRun& run) {
+    const std::string key = Quoted(run.key);
+    if (run.operation == Operation::Insert) {
+        if (run.outcome != Outcome::Stored) {
+            return std::nullopt;
+        }
+        return CollisionQuestion{
+            key + "のハッシュ値は " + Decimal(run.hash) + " です。どのアドレスに入りますか？",
+            run.address, 1};
+    }
+    if (run.outcome == Outcome::NoCode) {
+        return std::nullopt;
+    }
+    return CollisionQuestion{key + "のハッシュ値は " + Decimal(run.hash) + " です。" + key +
+                                 "を探すとき、何回調べますか？",
+                             ProbesOf(run), 0};
+}
+
+std::string Feedback(const OperationRun& run, std::optional<int> predicted) {
+    const std::optional<CollisionQuestion> question = QuestionFor(run);
+    if (!question) {
+        return {};
+    }
+    std::string text = predicted == question->answer ? std::string(prediction_texts::kRight)
+                       : predicted                   ? prediction_texts::Wrong(question->answer)
+                                   : prediction_texts::Correction(question->answer);
+    const std::string key = Quoted(run.key);
+    // The addresses or list places looked at, in order: the why.
+    std::string passed;
+    int listed = 0;
+    for (const Look& look : run.looks) {
+        if (look.position > 0 && look.probe) {
+            ++listed;
+        } else if (look.position == 0) {
+            passed += (passed.empty() ? "" : "、") + Decimal(look.address);
+        }
+    }
+    if (run.operation == Operation::Insert) {
+        if (run.looks.size() == 1) {
+            return text + "ハッシュ値のアドレス " + Decimal(run.hash) + " に入ります" +
+                   (run.looks.front().position > 1 ? "（リストの最後につなぎます）。" : "。");
+        }
+        return text + "アドレス " + passed + " の順に調べ、最初の空いたセル " +
+               Decimal(run.address) + " に入ります。";
+    }
+    const int probes = question->answer;
+    if (listed > 0 || (run.looks.size() == 1 && !run.looks.front().probe)) {
+        return text + "アドレス " + Decimal(run.hash) + " のリストを先頭から " + Decimal(listed) +
+               " 個たどるので " + Decimal(probes) + " 回です。";
+    }
+    return text + "アドレス " + passed + " を調べるので " + Decimal(probes) + " 回です" +
+           (run.outcome == Outcome::NotFound && !run.looks.empty() &&
+                    run.looks.back().saw == Saw::Empty
+                ? "（最後の空のセルも数えます）。"
+                : "。");
 }
 
 std::vector<double> MeasuredLoadFactors(Collision collision) {

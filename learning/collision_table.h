@@ -172,6 +172,21 @@ struct CollisionStep {
 std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSettings& settings,
                                           std::string_view working = {});
 
+// 予想モード: before an operation is walked, the learner predicts where an insert puts its key
+// (「どのアドレスに入りますか？」) or how many probes a search or delete takes
+// (「何回調べますか？」); after it, the feedback says whether that was right and why, from the
+// operation's own looks. No question where there is nothing to predict (a refused insert, a
+// key without a code).
+struct CollisionQuestion {
+    std::string text;
+    int answer = 0;
+    int first = 0;  // the smallest answer that makes sense: address 1, or 0 probes
+};
+std::optional<CollisionQuestion> QuestionFor(const OperationRun& run);
+// 「正解です。」 or 「残念、正しくは 7 です。」 (or, with no answer, 「正しくは 7 です。」), then
+// why.
+std::string Feedback(const OperationRun& run, std::optional<int> predicted);
+
 // The average probes measured on tables of kMeasuredCells cells filled with random keys (a
 // fixed seed) to a load factor, against the textbook's formulas.
 inline constexpr int kMeasuredCells = 1000;

@@ -249,6 +249,46 @@ TEST(CollisionTableTest, StepsFollowTheirProcedureLineByLine) {
     }
 }
 
+TEST(CollisionTableTest, PredictionsAreJudgedAndExplainedFromTheLooks) {
+    CollisionTable table = WithAKU(kTen);
+    CollisionTable chained = WithAKU(kTenChained);
+    struct Case {
+        OperationRun run;
+        std::optional<int> predicted;
+        const char* question;
+        const char* feedback;
+    };
+    for (const Case& c : {
+             Case{CollisionTable(table).Insert("_"), 9,
+                  "「_」のハッシュ値は 6 です。どのアドレスに入りますか？",
+                  "正解です。アドレス 6、7、8、9 の順に調べ、最初の空いたセル 9 に入ります。"},
+             Case{table.Search("U"), 1,
+                  "「U」のハッシュ値は 6 です。「U」を探すとき、何回調べますか？",
+                  "不正解です。正しくは 3 です。アドレス 6、7、8 を調べるので 3 回です。"},
+             Case{
+                 table.Search("e"), std::nullopt, nullptr,
+                 "正しくは 1 です。アドレス 2 を調べるので 1 回です（最後の空のセルも数えます）。"},
+             Case{chained.Search("U"), 3, nullptr,
+                  "正解です。アドレス 6 のリストを先頭から 3 個たどるので 3 回です。"},
+             Case{chained.Search("e"), 1, nullptr,
+                  "不正解です。正しくは 0 です。アドレス 2 のリストを先頭から 0 個たどるので 0 "
+                  "回です。"},
+         }) {
+        SCOPED_TRACE(c.run.key);
+        const std::optional<CollisionQuestion> question = QuestionFor(c.run);
+        ASSERT_TRUE(question);
+        if (c.question != nullptr) {
+            EXPECT_EQ(question->text, c.question);
+        }
+        EXPECT_EQ(Feedback(c.run, c.predicted), c.feedback);
+    }
+    // Nothing to predict where an insert is refused.
+    CollisionTable full({2, HashRule::Plain, Collision::LinearProbing}, false);
+    full.Insert("A");
+    full.Insert("B");
+    EXPECT_FALSE(QuestionFor(full.Insert("C")));
+}
+
 TEST(CollisionTableTest, AKeyStoredTwiceIsStoredOnce) {
     for (const HashSettings settings : {kTen, kTenChained}) {
         CollisionTable table = WithAKU(settings);
