@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <stdexcept>
 
 #include "collision_view.h"
+#include "design.h"
 #include "prompt_driver.h"
 
 namespace quorvane {
@@ -120,6 +122,45 @@ TEST_F(CollisionViewTest, LinearProbingWalksEachCollisionWithAPrompt) {
     if (const char* shot = std::getenv("QUORVANE_SHOT")) {
         host_->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral(".table.png"));
     }
+}
+
+TEST_F(CollisionViewTest, PredictionsAskFirstAndExplainAfterTheWalk) {
+    view_->SetSettings({10, HashRule::Plain, Collision::LinearProbing});
+    view_->SetPredicting(true);
+    QStringList questions;
+    view_->SetAsk([&](const CollisionQuestion& question) -> std::optional<int> {
+        questions << FromUtf8(question.text);
+        return questions.size() == 2 ? std::optional<int>(7) : std::nullopt;
+    });
+    PromptDriver prompts;
+    QTest::mouseClick(&Button("insert"), Qt::LeftButton);
+    QTest::mouseClick(&Button("insert"), Qt::LeftButton);
+    EXPECT_EQ(questions.at(1),
+              QStringLiteral("「K」のハッシュ値は 6 です。どのアドレスに入りますか？"));
+    EXPECT_EQ(
+        prompts.Texts().back(),
+        QStringLiteral("正解です。アドレス 6、7 の順に調べ、最初の空いたセル 7 に入ります。"));
+    EXPECT_TRUE(view_->RecordLines().contains(QStringLiteral("格納「K」 予想: 7")));
+    EXPECT_TRUE(view_->RecordLines().contains(QStringLiteral("格納「A」 予想: わからない")));
+}
+
+TEST_F(CollisionViewTest, TheNumberBoxAsksWithTheKeyboard) {
+    view_->SetPredicting(true);
+    Child<QLineEdit>(*view_, QStringLiteral("key")).setText(QStringLiteral("A"));
+    PromptDriver prompts;
+    QString asked;
+    testing::WhenModal<QInputDialog> answer([&](QInputDialog& dialog) {
+        asked = dialog.labelText();
+        auto* box = dialog.findChild<QSpinBox*>();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(&Child<QLineEdit>(*view_, QStringLiteral("key")), Qt::Key_Return);
+    EXPECT_EQ(asked,
+              QStringLiteral("「A」のハッシュ値は 3 です。「A」を探すとき、何回調べますか？"));
+    // An empty table: the first cell looked at is empty, and counts.
+    EXPECT_TRUE(prompts.Texts().back().startsWith(QStringLiteral("正解です。")));
 }
 
 TEST_F(CollisionViewTest, AFullTableRefusesTheKeyAndKeepsItNext) {

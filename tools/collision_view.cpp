@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "collision_chart.h"
 #include "design.h"
 #include "messages.h"
+#include "prediction_texts.h"
 #include "prompt.h"
 #include "text_style.h"
 
@@ -34,6 +36,7 @@ const QString kCellsLabel = QStringLiteral("表の大きさ M:");
 const QString kRuleLabel = QStringLiteral("ハッシュ関数:");
 const QString kCollisionLabel = QStringLiteral("衝突の扱い:");
 const QString kWorking = QStringLiteral("ハッシュ値の計算も示す");
+const QString kPredicting = QStringLiteral("予想モード");
 const QString kInsert = QStringLiteral("格納する");
 const QString kInsertRest = QStringLiteral("残りをまとめて格納");
 const QString kEmpty = QStringLiteral("空にする");
@@ -65,6 +68,23 @@ constexpr std::array kRules{HashRule::Offset13, HashRule::Plain};
 constexpr std::array kCollisions{Collision::LinearProbing, Collision::Chaining};
 // The 削除済み cell's look, besides its word: grey diagonal lines, never a plain colour.
 const QColor kDeletedHatch{150, 150, 150};
+
+// The question in a modal box of its own: a number, or nothing for わからない (its cancel).
+std::optional<int> AskNumber(const CollisionQuestion& question, QWidget* parent) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(FromUtf8(prediction_texts::kCaption));
+    dialog.setLabelText(FromUtf8(question.text));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(question.first, kMostCells * kMostCells);
+    dialog.setIntValue(question.first);
+    dialog.setOkButtonText(FromUtf8(prediction_texts::kDecide));
+    dialog.setCancelButtonText(FromUtf8(prediction_texts::kDontKnow));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.intValue();
+}
 
 }  // namespace
 
@@ -202,7 +222,15 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     working_->setObjectName(QStringLiteral("working"));
     working_->setAccessibleDescription(
         QStringLiteral("最初の確認で、文字コードとハッシュ値の求め方も示します"));
-    layout->addWidget(working_);
+    predicting_ = new QCheckBox(kPredicting, this);
+    predicting_->setObjectName(QStringLiteral("predicting"));
+    predicting_->setAccessibleDescription(
+        QStringLiteral("格納の前に入るアドレスを、探索と削除の前に調べる回数を予想します"));
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(working_);
+    checks->addWidget(predicting_);
+    checks->addStretch();
+    layout->addLayout(checks);
     const auto changed = [this] { ReadSettings(); };
     connect(cells_, &QSpinBox::valueChanged, this, changed);
     connect(rule_, &QComboBox::currentIndexChanged, this, changed);
@@ -319,6 +347,10 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     Update();
 }
 
+void CollisionView::SetPredicting(bool on) {
+    predicting_->setChecked(on);
+}
+
 void CollisionView::SetSettings(HashSettings settings) {
     settings.cells = std::clamp(settings.cells, kFewestCells, kMostCells);
     // The controls' signals come back to ReadSettings, which empties the table once.
@@ -399,6 +431,18 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
     walked_.push_back({std::move(before), table_, run.operation,
                        CollisionSteps(run, table_.Settings(), working)});
     const Walked& walked = walked_.back();
+    const std::optional<CollisionQuestion> question =
+        predicting_->isChecked() ? QuestionFor(run) : std::nullopt;
+    std::optional<int> predicted;
+    if (question) {
+        predicted = ask_ ? ask_(*question) : AskNumber(*question, this);
+        record_->addItem(QStringLiteral("%1%2 予想: %3")
+                             .arg(OperationWord(walked.operation),
+                                  FromUtf8(text_style::Quoted(run.key)),
+                                  predicted ? QString::number(*predicted)
+                                            : FromUtf8(prediction_texts::kDontKnow)));
+        recordSteps_.emplace_back(walked_.size() - 1, 0);
+    }
     const PromptPlace place{
         *window(),
         *this,
@@ -419,6 +463,14 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
         }
         Show(walked, i);
         ShowPrompt(FromUtf8(step.text), place);
+    }
+    if (question) {
+        // Once the operation has shown the answer.
+        const QString feedback = FromUtf8(Feedback(run, predicted));
+        record_->addItem(QStringLiteral("%1%2 %3").arg(
+            OperationWord(walked.operation), FromUtf8(text_style::Quoted(run.key)), feedback));
+        recordSteps_.emplace_back(walked_.size() - 1, walked.steps.size() - 1);
+        ShowPrompt(feedback, place);
     }
     // The table as the operation left it, its last colours kept until the next.
     model_->Show(table_);

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,13 @@ public:
     [[nodiscard]] const CollisionTable& Table() const { return table_; }
     // The next key 格納する takes: its index in the keys, the keys' count once all are in.
     [[nodiscard]] std::size_t NextKey() const { return next_; }
+
+    // 予想モード: each operation walked asks first (collision_table.h), and says after its
+    // last step whether the answer was right and why. `ask` shows the question and returns
+    // the answer, or nothing for わからない; by default a modal number box.
+    using Ask = std::function<std::optional<int>(const CollisionQuestion&)>;
+    void SetPredicting(bool on);
+    void SetAsk(Ask ask) { ask_ = std::move(ask); }
 
     // The buttons: each walks its operation, a prompt at each step.
     void InsertNext();
@@ -97,12 +106,14 @@ private:
     std::size_t next_ = 0;
     int probes_ = 0;
     CollisionModel* model_;
+    Ask ask_;
 
     // In the order they appear on screen.
     QSpinBox* cells_;
     QComboBox* rule_;
     QComboBox* collision_;
     QCheckBox* working_;
+    QCheckBox* predicting_;
     QLabel* nextLabel_;
     QPushButton* insert_;
     QPushButton* insertRest_;
