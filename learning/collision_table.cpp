@@ -1,13 +1,16 @@
 #include "collision_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <tuple>
 
+#include "hash_search.h"
 #include "key_code.h"
 #include "messages.h"
 #include "prediction_texts.h"
+#include "procedures.h"
 #include "search_table.h"
 #include "text_style.h"
 #include "utf8.h"
@@ -20,7 +23,16 @@ using text_style::Quoted;
 using Saw = Look::Saw;
 using Outcome = OperationRun::Outcome;
 
-constexpr int kOffset = 13;
+// The first function's offset: the main window's, so that M = 26 gives its addresses.
+constexpr int kOffset = kHashOffset;
+
+std::string NoCode(std::string_view key) {
+    return Quoted(key) + "には文字コードがないので、ハッシュ値を求められません。";
+}
+
+std::string HashSaid(const OperationRun& run) {
+    return Quoted(run.key) + "のハッシュ値は " + Decimal(run.hash) + " です。";
+}
 
 std::string Number(std::int64_t number) {
     return std::to_string(number);
@@ -81,9 +93,10 @@ std::string Chain(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-std::string_view RuleName(HashRule rule) {
-    return rule == HashRule::Offset13 ? "(文字コード + 13) を M で割った余り + 1"
-                                      : "文字コード を M で割った余り + 1";
+std::string RuleName(HashRule rule) {
+    const std::string rest = " を M で割った余り + 1";
+    return rule == HashRule::Offset13 ? "(文字コード + " + Decimal(kOffset) + ")" + rest
+                                      : "文字コード" + rest;
 }
 
 std::string_view CollisionName(Collision collision) {
@@ -117,7 +130,7 @@ int HashOf(std::int64_t code, const HashSettings& settings) {
 std::string HashWorking(std::string_view key, bool wholeNumbers, const HashSettings& settings) {
     const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers);
     if (!code) {
-        return Quoted(key) + "には文字コードがないので、ハッシュ値を求められません。";
+        return NoCode(key);
     }
     std::string text;
     if (wholeNumbers && WholeNumber(key)) {
@@ -362,8 +375,8 @@ std::string LookText(const OperationRun& run, const Look& look, bool last, int p
 
 namespace {
 
-constexpr std::string_view kBar = "│ ";
-constexpr std::string_view kEnd = "⎿ ";
+constexpr std::string_view kBar = kBlockBar;
+constexpr std::string_view kEnd = kBlockEnd;
 
 // Where each kind of step stands in its procedure: an index into its lines.
 enum class Line : std::uint8_t {
@@ -376,13 +389,6 @@ enum class Line : std::uint8_t {
     Appends,        // chaining's insert
     Compares,       // chaining's search, besides the two shown
 };
-
-std::string ProcedureQuoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
 
 std::string HashLine(const HashSettings& settings, std::string_view into) {
     return std::string(into) + " = " +
@@ -407,28 +413,18 @@ struct Written {
 Written Write(std::vector<std::string> comments, const std::vector<Body>& bodies) {
     Written written{{std::move(comments), {}}, {}};
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        std::string line(1, '(');
-        line += Decimal(static_cast<int>(i + 1)) + ") " + bodies[i].text;
-        written.procedure.lines.push_back(std::move(line));
+        written.procedure.lines.push_back(NumberedLine(i + 1, bodies[i].text));
         written.lines.push_back(bodies[i].line);
     }
     return written;
 }
 
-std::string Marks(std::initializer_list<std::string_view> marks, std::string_view text) {
-    std::string line;
-    for (const std::string_view mark : marks) {
-        line += mark;
-    }
-    return line + std::string(text);
-}
-
 Written WriteProcedure(Operation operation, const HashSettings& settings) {
     const std::string read = "kagi = 【外部からの入力】";
-    const std::string deleted = ProcedureQuoted(kDeletedWord);
-    const std::string found = "表示する(i, " + ProcedureQuoted(messages::kFoundAt) + ", kaisu, " +
-                              ProcedureQuoted(messages::kProbesTaken) + ")";
-    const std::string notFound = "表示する(" + ProcedureQuoted(messages::kNotFound) + ")";
+    const std::string deleted = NotationQuoted(kDeletedWord);
+    const std::string found = "表示する(i, " + NotationQuoted(messages::kFoundAt) + ", kaisu, " +
+                              NotationQuoted(messages::kProbesTaken) + ")";
+    const std::string notFound = "表示する(" + NotationQuoted(messages::kNotFound) + ")";
     const std::string code =
         "# 文字コード(kagi) は kagi が整数ならその値、文字列なら各文字のシフトJISの文字コードの和";
     if (settings.collision == Collision::Chaining) {
@@ -447,17 +443,17 @@ Written WriteProcedure(Operation operation, const HashSettings& settings) {
              {HashLine(settings, "h")},
              {"j = 1, kaisu = 0, owari = 0"},
              {"j <= 要素数(T[h]) and owari == 0 の間，繰り返す:"},
-             {Marks({kBar}, "kaisu = kaisu + 1")},
-             {Marks({kBar}, "もし T[h][j] == kagi ならば:"), Line::Compares},
-             {Marks({kBar, kBar}, "owari = 1")},
-             {Marks({kBar}, "そうでなければ:")},
-             {Marks({kEnd, kEnd}, "j = j + 1")},
+             {Block({kBar}, "kaisu = kaisu + 1")},
+             {Block({kBar}, "もし T[h][j] == kagi ならば:"), Line::Compares},
+             {Block({kBar, kBar}, "owari = 1")},
+             {Block({kBar}, "そうでなければ:")},
+             {Block({kEnd, kEnd}, "j = j + 1")},
              {"もし owari == 1 ならば:"},
-             {Marks({kBar}, "表示する(j, " + ProcedureQuoted(" 番目に存在( ") + ", kaisu, " +
-                                ProcedureQuoted(messages::kProbesTaken) + ")"),
+             {Block({kBar}, "表示する(j, " + NotationQuoted(" 番目に存在( ") + ", kaisu, " +
+                                NotationQuoted(messages::kProbesTaken) + ")"),
               Line::ShownFound},
              {"そうでなければ:"},
-             {Marks({kEnd}, notFound), Line::ShownNotFound}});
+             {Block({kEnd}, notFound), Line::ShownNotFound}});
     }
     const std::vector<std::string> comments{
         "# T[1]〜T[M] はハッシュ表。空のセルは \"\"、削除したセルは " + deleted +
@@ -468,26 +464,26 @@ Written WriteProcedure(Operation operation, const HashSettings& settings) {
             comments,
             {{read},
              {"もし n == M ならば:"},
-             {Marks({kBar}, "表示する(" + ProcedureQuoted("表がいっぱいです") + ")"), Line::Full},
+             {Block({kBar}, "表示する(" + NotationQuoted("表がいっぱいです") + ")"), Line::Full},
              {"そうでなければ:"},
-             {Marks({kBar}, HashLine(settings, "i"))},
-             {Marks({kBar}, "T[i] != \"\" and T[i] != " + deleted + " の間，繰り返す:"),
+             {Block({kBar}, HashLine(settings, "i"))},
+             {Block({kBar}, "T[i] != \"\" and T[i] != " + deleted + " の間，繰り返す:"),
               Line::InsertLoop},
-             {Marks({kBar, kEnd}, "i = i % M + 1")},
-             {Marks({kBar}, "T[i] = kagi"), Line::Stores},
-             {Marks({kEnd}, "n = n + 1")}});
+             {Block({kBar, kEnd}, "i = i % M + 1")},
+             {Block({kBar}, "T[i] = kagi"), Line::Stores},
+             {Block({kEnd}, "n = n + 1")}});
     }
     return Write(comments,
                  {{read},
                   {HashLine(settings, "i")},
                   {"kaisu = 1"},
                   {"T[i] != \"\" and T[i] != kagi and kaisu < M の間，繰り返す:", Line::SearchLoop},
-                  {Marks({kBar}, "i = i % M + 1")},
-                  {Marks({kEnd}, "kaisu = kaisu + 1")},
+                  {Block({kBar}, "i = i % M + 1")},
+                  {Block({kEnd}, "kaisu = kaisu + 1")},
                   {"もし T[i] == kagi ならば:"},
-                  {Marks({kBar}, found), Line::ShownFound},
+                  {Block({kBar}, found), Line::ShownFound},
                   {"そうでなければ:"},
-                  {Marks({kEnd}, notFound), Line::ShownNotFound}});
+                  {Block({kEnd}, notFound), Line::ShownNotFound}});
 }
 
 const Written& WrittenFor(Operation operation, const HashSettings& settings) {
@@ -562,15 +558,15 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
     std::string lead(working);
     if (run.outcome == Outcome::NoCode) {
         CollisionStep step;
-        step.text = Quoted(run.key) + "には文字コードがないので、ハッシュ値を求められません。";
+        step.text = NoCode(run.key);
         steps.push_back(std::move(step));
         return steps;
     }
-    lead += Quoted(run.key) + "のハッシュ値は " + Decimal(run.hash) + " です。";
+    lead += HashSaid(run);
     if (run.outcome == Outcome::Full) {
         CollisionStep step;
         step.line = IndexOf(WrittenFor(run.operation, settings), Line::Full);
-        step.variables = {{"kagi", ProcedureQuoted(text_style::Shown(run.key))},
+        step.variables = {{"kagi", NotationQuoted(text_style::Shown(run.key))},
                           {"n", Decimal(settings.cells)},
                           {"M", Decimal(settings.cells)}};
         step.text = lead + "表の " + Decimal(settings.cells) +
@@ -602,7 +598,7 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
         if (const auto line = LineOfLook(run, look, i + 1 == run.looks.size())) {
             step.line = IndexOf(written, *line);
         }
-        step.variables = {{"kagi", ProcedureQuoted(text_style::Shown(run.key))},
+        step.variables = {{"kagi", NotationQuoted(text_style::Shown(run.key))},
                           {"M", Decimal(settings.cells)}};
         if (settings.collision == Collision::Chaining) {
             step.variables.emplace_back("h", Decimal(run.hash));
@@ -610,14 +606,14 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
                 step.variables.emplace_back("j", Decimal(look.position));
                 if (!look.seen.empty()) {
                     step.variables.emplace_back("T[h][j]",
-                                                ProcedureQuoted(text_style::Shown(look.seen)));
+                                                NotationQuoted(text_style::Shown(look.seen)));
                 }
             }
         } else {
             step.variables.emplace_back("i", Decimal(look.address));
             const std::string held =
                 look.saw == Saw::Deleted ? std::string(kDeletedWord) : look.seen;
-            step.variables.emplace_back("T[i]", ProcedureQuoted(text_style::Shown(held)));
+            step.variables.emplace_back("T[i]", NotationQuoted(text_style::Shown(held)));
         }
         if (run.operation != Operation::Insert) {
             step.variables.emplace_back("kaisu", Decimal(probes));
@@ -653,16 +649,13 @@ std::optional<CollisionQuestion> QuestionFor(const OperationRun& run) {
         if (run.outcome != Outcome::Stored) {
             return std::nullopt;
         }
-        return CollisionQuestion{
-            key + "のハッシュ値は " + Decimal(run.hash) + " です。どのアドレスに入りますか？",
-            run.address, 1};
+        return CollisionQuestion{HashSaid(run) + "どのアドレスに入りますか？", run.address, 1};
     }
     if (run.outcome == Outcome::NoCode) {
         return std::nullopt;
     }
-    return CollisionQuestion{key + "のハッシュ値は " + Decimal(run.hash) + " です。" + key +
-                                 "を探すとき、何回調べますか？",
-                             ProbesOf(run), 0};
+    return CollisionQuestion{HashSaid(run) + key + "を探すとき、何回調べますか？", ProbesOf(run),
+                             0};
 }
 
 std::string Feedback(const OperationRun& run, std::optional<int> predicted) {
@@ -732,7 +725,7 @@ AverageProbes MeasureAverage(Collision collision, double alpha) {
     // keys are its raw numbers.
     std::mt19937 random(kMeasureSeed);
     const HashSettings settings{kMeasuredCells, HashRule::Plain, collision};
-    const int keys = static_cast<int>(alpha * kMeasuredCells + 0.5);
+    const int keys = static_cast<int>(std::lround(alpha * kMeasuredCells));
     long long storedProbes = 0;
     long long missingProbes = 0;
     for (int t = 0; t < kMeasureTables; ++t) {

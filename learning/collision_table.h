@@ -36,7 +36,7 @@ enum class HashRule : std::uint8_t {
 enum class Collision : std::uint8_t { LinearProbing, Chaining };
 
 // The words the settings are chosen by.
-std::string_view RuleName(HashRule rule);
+std::string RuleName(HashRule rule);
 std::string_view CollisionName(Collision collision);
 
 struct HashSettings {

@@ -31,7 +31,7 @@ std::string Times(int count, bool sampled) {
            (sampled ? "（" + std::string(kSampled) + "）" : "");
 }
 
-std::string Cell(std::string figure, bool sampled) {
+std::string Cell(const std::string& figure, bool sampled) {
     return sampled ? Join({figure, " ", kSampled}) : figure;
 }
 

@@ -121,7 +121,7 @@ void CollisionChart::Paint(QPainter& painter, QSizeF size, const QPalette& color
         x = pad;
         y += line;
     }
-    x = legend(x, kMissing, kMissingColor, true);
+    legend(x, kMissing, kMissingColor, true);
     y += line;
     painter.setPen(QPen(text, 2, Qt::DashLine));
     painter.drawLine(QPointF(pad, y + line / 2), QPointF(pad + swatch, y + line / 2));
@@ -156,7 +156,9 @@ void CollisionChart::Paint(QPainter& painter, QSizeF size, const QPalette& color
     // The grid and the axes' labels.
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor grid = chart::Blend(colors.color(QPalette::Base), text, 0.2);
-    for (double probes = 0; probes <= top + 1e-9; probes += step) {
+    const int gridLines = static_cast<int>(std::lround(top / step));
+    for (int row = 0; row <= gridLines; ++row) {
+        const double probes = row * step;
         const qreal gy = at(0, probes).y();
         painter.setPen(grid);
         painter.drawLine(QPointF(area.left(), gy), QPointF(area.right(), gy));
