@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -75,6 +77,11 @@ TEST_F(CollisionViewTest, LinearProbingWalksEachCollisionWithAPrompt) {
         procedure << view_->ProcedureLines().value(view_->MarkedLine()) + QStringLiteral(" | ") +
                          view_->VariablesText();
         EXPECT_EQ(view_->RecordLines().size(), seen.size());
+        // On a real screen (xcb), the whole screen with K's second prompt, to look at.
+        if (const char* shot = std::getenv("QUORVANE_SHOT"); shot != nullptr && seen.size() == 3) {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot) +
+                                                                 QStringLiteral(".prompt.png"));
+        }
     });
     for (int i = 0; i < 3; ++i) {
         QTest::mouseClick(&Button("insert"), Qt::LeftButton);

@@ -342,6 +342,7 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     });
     layout->addWidget(tabs_, 1);
 
+    shown_ = &table_;
     model_->Show(table_);
     chart_->SetCollision(table_.Settings().collision);
     Update();
@@ -382,6 +383,7 @@ void CollisionView::Reset() {
     table_ = CollisionTable(table_.Settings(), table_.WholeNumbers());
     next_ = 0;
     probes_ = 0;
+    shown_ = &table_;
     model_->Show(table_);
     Update();
 }
@@ -409,6 +411,7 @@ void CollisionView::InsertRest() {
         }
         ++next_;
     }
+    shown_ = &table_;
     model_->Show(table_);
     Update();
 }
@@ -443,11 +446,12 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
                                             : FromUtf8(prediction_texts::kDontKnow)));
         recordSteps_.emplace_back(walked_.size() - 1, 0);
     }
+    // Clear of the table, and of 手順 beside it whose marked line the prompt speaks of.
     const PromptPlace place{
-        *window(),
-        *this,
-        view_->geometry().translated(view_->parentWidget()->mapTo(this, QPoint())),
-        {}};
+        *window(), *this,
+        view_->geometry().translated(view_->parentWidget()->mapTo(this, QPoint())), [this] {
+            return QList<QRect>{QRect(procedure_->mapToGlobal(QPoint()), procedure_->size())};
+        }};
     for (std::size_t i = 0; i < walked.steps.size(); ++i) {
         const CollisionStep& step = walked.steps[i];
         // The record first: its line is there while the prompt waits.
@@ -473,6 +477,7 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
         ShowPrompt(feedback, place);
     }
     // The table as the operation left it, its last colours kept until the next.
+    shown_ = &table_;
     model_->Show(table_);
     if (!walked.steps.empty()) {
         model_->SetColors(walked.steps.back().colors);
@@ -482,7 +487,8 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
 
 void CollisionView::Show(const Walked& walked, std::size_t index) {
     const CollisionStep& step = walked.steps.at(index);
-    model_->Show(step.changed ? walked.after : walked.before);
+    shown_ = step.changed ? &walked.after : &walked.before;
+    model_->Show(*shown_);
     model_->SetColors(step.colors);
     if (!step.colors.empty()) {
         view_->scrollTo(model_->index(step.colors.back().first - 1, 0));
@@ -585,9 +591,9 @@ QString CollisionView::CounterText() const {
 
 QString CollisionView::LoadText() const {
     return QStringLiteral("負荷率 α = n / M = %1 / %2 = %3")
-        .arg(table_.Stored())
-        .arg(table_.Settings().cells)
-        .arg(table_.LoadFactor(), 0, 'f', 2);
+        .arg(shown_->Stored())
+        .arg(shown_->Settings().cells)
+        .arg(shown_->LoadFactor(), 0, 'f', 2);
 }
 
 }  // namespace quorvane

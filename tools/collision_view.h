@@ -101,6 +101,8 @@ private:
 
     std::vector<std::string> keys_;
     CollisionTable table_;
+    // The table on screen: table_, or one kept for a step walked or reviewed (its α shows).
+    const CollisionTable* shown_ = &table_;
     std::deque<Walked> walked_;  // stable where the table view points into it
     std::vector<std::pair<std::size_t, std::size_t>> recordSteps_;  // per record line
     std::size_t next_ = 0;
