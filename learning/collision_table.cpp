@@ -720,9 +720,28 @@ double MissingFormula(Collision collision, double alpha) {
     return (1 + 1 / ((1 - alpha) * (1 - alpha))) / 2;
 }
 
+std::optional<std::vector<std::string>> FillRandomly(CollisionTable& table, int keys,
+                                                     std::mt19937& random,
+                                                     const std::function<bool()>& stop,
+                                                     const std::function<void()>& stored) {
+    std::vector<std::string> added;
+    added.reserve(static_cast<std::size_t>(std::max(keys - table.Stored(), 0)));
+    while (table.Stored() < keys) {
+        if (stop && added.size() % 1024 == 0 && stop()) {
+            return std::nullopt;
+        }
+        std::string key = std::to_string(random());
+        if (table.Insert(key).outcome == Outcome::Stored) {
+            added.push_back(std::move(key));
+            if (stored) {
+                stored();
+            }
+        }
+    }
+    return added;
+}
+
 AverageProbes MeasureAverage(Collision collision, double alpha) {
-    // std::mt19937's output is the same on every platform; the distributions' is not, so the
-    // keys are its raw numbers.
     std::mt19937 random(kMeasureSeed);
     const HashSettings settings{kMeasuredCells, HashRule::Plain, collision};
     const int keys = static_cast<int>(std::lround(alpha * kMeasuredCells));
@@ -730,13 +749,7 @@ AverageProbes MeasureAverage(Collision collision, double alpha) {
     long long missingProbes = 0;
     for (int t = 0; t < kMeasureTables; ++t) {
         CollisionTable table(settings, true);
-        std::vector<std::string> stored;
-        while (table.Stored() < keys) {
-            std::string key = std::to_string(random());
-            if (table.Insert(key).outcome == Outcome::Stored) {
-                stored.push_back(std::move(key));
-            }
-        }
+        const std::vector<std::string> stored = FillRandomly(table, keys, random).value();
         for (const std::string& key : stored) {
             storedProbes += ProbesOf(table.Search(key));
         }

@@ -17,7 +17,9 @@
 // too), so that every key has an address.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,6 +195,14 @@ inline constexpr int kMeasuredCells = 1000;
 inline constexpr std::uint32_t kMeasureSeed = 20261213;
 inline constexpr int kMeasureTables = 10;      // tables filled, each with keys of its own
 inline constexpr int kMissingPerTable = 1000;  // missing keys searched for in each
+
+// Stores random whole numbers in `table` until it holds `keys`: std::mt19937's raw output,
+// which is the same on every platform (the standard distributions' is not). Returns the keys
+// added, in order; empty where `stop` said so. `stored` hears each one.
+std::optional<std::vector<std::string>> FillRandomly(CollisionTable& table, int keys,
+                                                     std::mt19937& random,
+                                                     const std::function<bool()>& stop = {},
+                                                     const std::function<void()>& stored = {});
 
 struct AverageProbes {
     double alpha = 0;

@@ -29,32 +29,12 @@ double ExactCost(SearchMethod method, int keys) {
     return n * kBinarySearchNs;
 }
 
-// The hash search's figures: its table filled, then the keys of the plan searched for, each
-// counted as the collision table counts probes.
-std::optional<MethodFigures> MeasureHash(const SizePlan& plan, const StopAsked& stop,
-                                         const std::function<void(double)>& progressed,
-                                         double& done) {
-    CollisionTable table(
-        {HashCellsFor(plan.keys, plan.loadFactor), HashRule::Plain, Collision::LinearProbing},
-        true);
-    std::mt19937 random(kMeasureSeed);
-    std::vector<std::string> keys;
-    keys.reserve(static_cast<std::size_t>(plan.keys));
-    std::uint32_t largest = 0;
-    while (table.Stored() < plan.keys) {
-        if (stop && keys.size() % 1024 == 0 && stop()) {
-            return std::nullopt;
-        }
-        const std::uint32_t value = random();
-        if (table.Insert(std::to_string(value)).outcome == OperationRun::Outcome::Stored) {
-            keys.push_back(std::to_string(value));
-            largest = std::max(largest, value);
-            done += plan.KeyCost(0);  // storing costs about what searching does
-            if (progressed) {
-                progressed(done);
-            }
-        }
-    }
+// One method's figures: the most and mean probes over the plan's keys, and the missing key's
+// (N + 1), `probesOf` searching for the key at an address.
+template <typename ProbesOfKey>
+std::optional<MethodFigures> Count(const SizePlan& plan, const StopAsked& stop,
+                                   const std::function<void(double)>& progressed, double& done,
+                                   const ProbesOfKey& probesOf) {
     MethodFigures figures;
     figures.sampled = plan.sampled;
     std::int64_t total = 0;
@@ -64,7 +44,7 @@ std::optional<MethodFigures> MeasureHash(const SizePlan& plan, const StopAsked& 
             return std::nullopt;
         }
         const int key = plan.Key(index);
-        const int probes = ProbesOf(table.Search(keys.at(static_cast<std::size_t>(key - 1))));
+        const int probes = probesOf(key);
         total += probes;
         figures.most = std::max(figures.most, probes);
         done += plan.KeyCost(key);
@@ -73,12 +53,42 @@ std::optional<MethodFigures> MeasureHash(const SizePlan& plan, const StopAsked& 
         }
     }
     figures.mean = count == 0 ? 0.0 : static_cast<double>(total) / count;
-    figures.missing = ProbesOf(table.Search(std::to_string(std::uint64_t{largest} + 1)));
+    figures.missing = probesOf(plan.keys + 1);
     done += plan.KeyCost(plan.keys + 1);
     if (progressed) {
         progressed(done);
     }
     return figures;
+}
+
+// The hash search's: its table filled with random keys (see kSizeMethods), then searched, each
+// search counted as the collision table counts probes; the missing key is one larger than the
+// largest stored.
+std::optional<MethodFigures> MeasureHash(const SizePlan& plan, const StopAsked& stop,
+                                         const std::function<void(double)>& progressed,
+                                         double& done) {
+    CollisionTable table(
+        {HashCellsFor(plan.keys, plan.loadFactor), HashRule::Plain, Collision::LinearProbing},
+        true);
+    std::mt19937 random(kMeasureSeed);
+    const auto keys = FillRandomly(table, plan.keys, random, stop, [&] {
+        done += plan.KeyCost(0);  // storing costs about what searching does
+        if (progressed) {
+            progressed(done);
+        }
+    });
+    if (!keys) {
+        return std::nullopt;
+    }
+    std::uint64_t largest = 0;
+    for (const std::string& key : *keys) {
+        largest = std::max<std::uint64_t>(largest, std::stoull(key));
+    }
+    const std::string missing = std::to_string(largest + 1);
+    return Count(plan, stop, progressed, done, [&](int key) {
+        return ProbesOf(
+            table.Search(key > plan.keys ? missing : keys->at(static_cast<std::size_t>(key - 1))));
+    });
 }
 
 std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& table,
@@ -87,30 +97,8 @@ std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& ta
     if (plan.method == SearchMethod::Hash) {
         return MeasureHash(plan, stop, progressed, done);
     }
-    MethodFigures figures;
-    figures.sampled = plan.sampled;
-    std::int64_t total = 0;
-    const int count = plan.Count();
-    for (int index = 0; index < count; ++index) {
-        if (stop && stop()) {
-            return std::nullopt;
-        }
-        const int key = plan.Key(index);
-        const int probes = CountProbes(plan.method, table, std::to_string(key));
-        total += probes;
-        figures.most = std::max(figures.most, probes);
-        done += plan.KeyCost(key);
-        if (progressed) {
-            progressed(done);
-        }
-    }
-    figures.mean = count == 0 ? 0.0 : static_cast<double>(total) / count;
-    figures.missing = CountProbes(plan.method, table, std::to_string(plan.keys + 1));
-    done += plan.KeyCost(plan.keys + 1);
-    if (progressed) {
-        progressed(done);
-    }
-    return figures;
+    return Count(plan, stop, progressed, done,
+                 [&](int key) { return CountProbes(plan.method, table, std::to_string(key)); });
 }
 
 }  // namespace
