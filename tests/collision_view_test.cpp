@@ -182,6 +182,20 @@ TEST_F(CollisionViewTest, AFullTableRefusesTheKeyAndKeepsItNext) {
     EXPECT_TRUE(Button("insert").isEnabled());
 }
 
+TEST_F(CollisionViewTest, NothingStartsWhileTheHostSaysNo) {
+    bool idle = false;
+    view_->SetIdle([&] { return idle; });
+    PromptDriver prompts;
+    for (const char* name : {"insert", "insertRest", "search", "delete"}) {
+        QTest::mouseClick(&Button(name), Qt::LeftButton);
+    }
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+    EXPECT_EQ(view_->NextKey(), 0U);
+    idle = true;
+    QTest::mouseClick(&Button("insert"), Qt::LeftButton);
+    EXPECT_EQ(view_->NextKey(), 1U);
+}
+
 TEST_F(CollisionViewTest, ChainingDrawsTheListInTheCell) {
     view_->SetSettings({10, HashRule::Plain, Collision::Chaining});
     PromptDriver prompts;

@@ -247,7 +247,11 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
         QStringLiteral("ハッシュ表を空にして、最初のデータからやり直します"));
     connect(insert_, &QPushButton::clicked, this, &CollisionView::InsertNext);
     connect(insertRest_, &QPushButton::clicked, this, &CollisionView::InsertRest);
-    connect(empty_, &QPushButton::clicked, this, &CollisionView::Reset);
+    connect(empty_, &QPushButton::clicked, this, [this] {
+        if (Idle()) {
+            Reset();
+        }
+    });
     insertRow->addWidget(insert_);
     insertRow->addWidget(insertRest_);
     insertRow->addWidget(empty_);
@@ -388,8 +392,12 @@ void CollisionView::Reset() {
     Update();
 }
 
+bool CollisionView::Idle() const {
+    return !idle_ || idle_();
+}
+
 void CollisionView::InsertNext() {
-    if (next_ >= keys_.size()) {
+    if (next_ >= keys_.size() || !Idle()) {
         return;
     }
     const CollisionTable before = table_;
@@ -402,6 +410,9 @@ void CollisionView::InsertNext() {
 }
 
 void CollisionView::InsertRest() {
+    if (!Idle()) {
+        return;
+    }
     while (next_ < keys_.size()) {
         const OperationRun run = table_.Insert(keys_[next_]);
         if (run.outcome == OperationRun::Outcome::Full) {
@@ -417,10 +428,16 @@ void CollisionView::InsertRest() {
 }
 
 void CollisionView::SearchFor(const QString& key) {
+    if (!Idle()) {
+        return;
+    }
     Walk(table_, table_.Search(key.toStdString()));
 }
 
 void CollisionView::Delete(const QString& key) {
+    if (!Idle()) {
+        return;
+    }
     const CollisionTable before = table_;
     const OperationRun run = table_.Delete(key.toStdString());
     Walk(before, run);

@@ -59,6 +59,9 @@ public:
     using Ask = std::function<std::optional<int>(const CollisionQuestion&)>;
     void SetPredicting(bool on);
     void SetAsk(Ask ask) { ask_ = std::move(ask); }
+    // The host's one-at-a-time rule: while it says no, the buttons start nothing (a request is
+    // dropped, not kept). By default always yes.
+    void SetIdle(std::function<bool()> idle) { idle_ = std::move(idle); }
 
     // The buttons: each walks its operation, a prompt at each step.
     void InsertNext();
@@ -94,6 +97,7 @@ private:
     // Shows one step of a walked operation.
     void Show(const Walked& walked, std::size_t step);
     void Reset();
+    [[nodiscard]] bool Idle() const;
     void ReadSettings();
     void Update();
     // The chart tab's words and figures for the way chosen.
@@ -109,6 +113,7 @@ private:
     int probes_ = 0;
     CollisionModel* model_;
     Ask ask_;
+    std::function<bool()> idle_;
 
     // In the order they appear on screen.
     QSpinBox* cells_;
