@@ -185,7 +185,7 @@ struct CollisionQuestion {
     int first = 0;  // the smallest answer that makes sense: address 1, or 0 probes
 };
 std::optional<CollisionQuestion> QuestionFor(const OperationRun& run);
-// 「正解です。」 or 「残念、正しくは 7 です。」 (or, with no answer, 「正しくは 7 です。」), then
+// 「正解です。」 or 「不正解です。正しくは 7 です。」 (with no answer, 「正しくは 7 です。」), then
 // why.
 std::string Feedback(const OperationRun& run, std::optional<int> predicted);
 

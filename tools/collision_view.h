@@ -4,8 +4,10 @@
 // The learner chooses M, the hash function and how collisions are handled (collision_table.h),
 // then 格納する puts the keys in one at a time, and 探索 and 削除 work on the table; every
 // operation is walked one look at a time, a prompt at each (ShowPrompt), the cells coloured as
-// the main window colours them and the probes counted. The operation runs once in the Qt-free
-// core; this widget only shows its steps. A second tab draws the averages measured against α.
+// the main window colours them and the probes counted, 手順 beside the table marking the
+// procedure's line with its variables. The operation runs once in the Qt-free core; this widget
+// only shows its steps. The 記録 tab lists every step, to be chosen again; the last tab draws
+// the averages measured against α beside the textbook's formulas.
 //
 // Self-contained: host it anywhere (a tab of a window over the same keys) with its keys and a
 // parent. Its prompts are application-modal, so nothing else starts while one waits.
