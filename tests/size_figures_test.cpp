@@ -160,7 +160,7 @@ TEST(SizeTextsTest, SentencesReadTheMeasuredFigures) {
     EXPECT_EQ(size_texts::GrowthSentence(Measured(26), Measured(100)), "");
 
     // A sampled figure says so, in the sentence and in the table.
-    SizeFigures million{1'000'000, {}};
+    SizeFigures million{1'000'000, kDefaultLoadFactor, {}};
     million.methods.at(*SizeMethodIndex(SearchMethod::Linear)) = {1'000'000, 500'000.5, 1'000'001,
                                                                   true};
     million.methods.at(*SizeMethodIndex(SearchMethod::Binary)) = {20, 18.95, 20, false};
