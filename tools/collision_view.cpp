@@ -26,6 +26,7 @@
 #include "design.h"
 #include "messages.h"
 #include "prediction_texts.h"
+#include "procedure_view.h"
 #include "prompt.h"
 #include "text_style.h"
 
@@ -36,7 +37,7 @@ const QString kCellsLabel = QStringLiteral("表の大きさ M:");
 const QString kRuleLabel = QStringLiteral("ハッシュ関数:");
 const QString kCollisionLabel = QStringLiteral("衝突の扱い:");
 const QString kWorking = QStringLiteral("ハッシュ値の計算も示す");
-const QString kPredicting = QStringLiteral("予想モード");
+const QString kPredicting = FromUtf8(prediction_texts::kModeItem);
 const QString kInsert = QStringLiteral("格納する");
 const QString kInsertRest = QStringLiteral("残りをまとめて格納");
 const QString kEmpty = QStringLiteral("空にする");
@@ -46,7 +47,7 @@ const QString kDelete = QStringLiteral("削除");
 const QString kTableTab = QStringLiteral("ハッシュ表");
 const QString kChartTab = QStringLiteral("負荷率と探索回数");
 const QString kRecordTab = QStringLiteral("記録");
-const QString kProcedureLabel = QStringLiteral("手順:");
+const QString kProcedureLabel = ProcedureView::kCaption + QLatin1Char(':');
 const QString kMarker = QStringLiteral("▶ ");
 const QString kUnmarked = QStringLiteral("　 ");
 // How the record names an operation.

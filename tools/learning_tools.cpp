@@ -29,7 +29,6 @@ namespace quorvane {
 namespace {
 
 const QString kMenuTitle = QStringLiteral("学習(&L)");
-const QString kPredictionMode = QStringLiteral("予想モード");
 const QString kAutoAdvance = QStringLiteral("自動で進める");
 
 // Presses a prompt's OK once the time is up, its text counting the seconds down: 「OK (2)」.
@@ -76,7 +75,7 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
       sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
-      sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
+      sub3_3(menu_->addAction(FromUtf8(prediction_texts::kModeItem) + QStringLiteral("(&P)"))),
       sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
       sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))),
       sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))),
