@@ -8,6 +8,11 @@
 //   count_binary <n> <ns>     counting one binary search of a table of n keys, averaged over
 //                             every key of a sweep through the table
 //   count_linear <n> <ns>     the same for the linear search of its last key
+//   collision_averages <way> <ns>
+//                             measuring the averages against α for one way of handling
+//                             collisions (collision_table.h: 10 tables of 1,000 cells per α)
+//   hash_column <n> <α> <ns>  the データの大きさ tab's hash column at n keys: filling the table
+//                             and searching for every key
 //   lesson <method> <key> <KiB> <KiB>
 //                             the heap a lesson keeps per search walked (the record, the steps
 //                             kept for review, the procedure), over 300 searches, and what is
@@ -24,11 +29,13 @@
 #include <utility>
 #include <vector>
 
+#include "collision_table.h"
 #include "lesson.h"
 #include "search_display.h"
 #include "search_methods.h"
 #include "search_steps.h"
 #include "search_table.h"
+#include "size_figures.h"
 #include "storage_table.h"
 
 namespace {
@@ -148,5 +155,21 @@ int main() {
             return 1;  // keeps the counting from being optimised away
         }
     }
-    return 0;
+    double averages = 0;
+    for (const quorvane::Collision way :
+         {quorvane::Collision::LinearProbing, quorvane::Collision::Chaining}) {
+        const double ns =
+            MedianNs(3, 1, [&](int) { averages += quorvane::MeasureAverages(way).back().stored; });
+        std::printf("collision_averages %s %.0f\n",
+                    std::string(quorvane::CollisionName(way)).c_str(), ns);
+    }
+    for (const int n : {100'000, 1'000'000}) {
+        const double ns = MedianNs(1, 1, [&](int) {
+            averages +=
+                quorvane::MeasureMethod(quorvane::PlanFor(quorvane::SearchMethod::Hash, n, 0.5), {})
+                    ->mean;
+        });
+        std::printf("hash_column %d 0.5 %.0f\n", n, ns);
+    }
+    return averages > 0 ? 0 : 1;
 }

@@ -16,6 +16,8 @@
 namespace quorvane::prediction_texts {
 
 inline constexpr std::string_view kPredictMiddle = "次に調べる中央のアドレスは？";
+// The mode's name, as the 学習 menu and every tool that asks predictions show it.
+inline constexpr std::string_view kModeItem = "予想モード";
 inline constexpr std::string_view kPredictStop = "どのアドレスで止まりますか？";
 inline constexpr std::string_view kRight = "正解です。";
 inline constexpr std::string_view kWrong = "不正解です。";

@@ -15,9 +15,8 @@ namespace {
 using messages::Decimal;
 using Step = ProcedureStep;
 
-// The notation's block marks: a bar beside each line of a block, a corner beside its last.
-constexpr std::string_view kBar = "│ ";
-constexpr std::string_view kEnd = "⎿ ";
+constexpr std::string_view kBar = kBlockBar;
+constexpr std::string_view kEnd = kBlockEnd;
 
 struct Body {
     std::string text;
@@ -25,11 +24,7 @@ struct Body {
 };
 
 std::string Quoted(std::string_view text) {
-    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
+    return NotationQuoted(text);
 }
 
 // 「Moji[1]〜Moji[26] に "A"〜"Z" が入っている」; for a table of the learner's own, 「Moji[1]〜
@@ -55,20 +50,9 @@ std::string ShowFound(std::string_view address) {
 Procedure Numbered(std::vector<std::string> comments, std::vector<Body> bodies) {
     Procedure procedure{std::move(comments), {}};
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + string.
-        std::string line(1, '(');
-        line += Decimal(static_cast<int>(i + 1)) + ") " + bodies[i].text;
-        procedure.lines.push_back({std::move(line), bodies[i].step});
+        procedure.lines.push_back({NumberedLine(i + 1, bodies[i].text), bodies[i].step});
     }
     return procedure;
-}
-
-std::string Block(std::initializer_list<std::string_view> marks, std::string_view text) {
-    std::string line;
-    for (const std::string_view mark : marks) {
-        line += mark;
-    }
-    return line + std::string(text);
 }
 
 Procedure Linear(const TableTerms& terms) {
@@ -91,8 +75,7 @@ Procedure Binary(const TableTerms& terms) {
     return Numbered(
         {Stored("小さい順に", terms)},
         {{kKeyRead, Step::KeyRead},
-         {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(terms.size),
-          Step::Began},
+         {"hidari = " + Decimal(kFirstAddress) + ", migi = " + Decimal(terms.size), Step::Began},
          {"kaisu = 0, owari = 0", Step::CountSet},
          {"hidari <= migi and owari == 0 の間，繰り返す:", Step::LoopTest},
          {Block({kBar}, "kaisu = kaisu + 1"), Step::CountAdvanced},
@@ -141,6 +124,30 @@ Procedure Hash(const TableTerms& terms) {
 }
 
 }  // namespace
+
+std::string NotationQuoted(std::string_view text) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+std::string NumberedLine(std::size_t number, std::string_view text) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + string.
+    std::string line(1, '(');
+    line += Decimal(static_cast<int>(number)) + ") ";
+    line += text;
+    return line;
+}
+
+std::string Block(std::initializer_list<std::string_view> marks, std::string_view text) {
+    std::string line;
+    for (const std::string_view mark : marks) {
+        line += mark;
+    }
+    return line + std::string(text);
+}
 
 const Procedure& ProcedureOf(SearchMethod method) {
     static const std::array procedures{Linear(TableTerms::Letters()), Binary(TableTerms::Letters()),

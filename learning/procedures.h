@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,16 @@ struct Procedure {
     std::vector<std::string> comments;  // "# …", above the lines
     std::vector<ProcedureLine> lines;
 };
+
+// The notation's pieces, shared by every procedure written in it (the hash table's with
+// collisions too, collision_table.h): the block marks, a bar beside each line of a block and a
+// corner beside its last; a text in double quotes; a line with its number, "(7) …".
+inline constexpr std::string_view kBlockBar = "│ ";
+inline constexpr std::string_view kBlockEnd = "⎿ ";
+std::string NotationQuoted(std::string_view text);
+std::string NumberedLine(std::size_t number, std::string_view text);
+// The marks, then the text: Block({kBlockBar, kBlockEnd}, "i = i + 1").
+std::string Block(std::initializer_list<std::string_view> marks, std::string_view text);
 
 // Said once above the code of every procedure, so that Moji[…] reads as the table on screen.
 inline constexpr std::string_view kIndexIsAddress =

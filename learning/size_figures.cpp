@@ -1,9 +1,12 @@
 #include "size_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
+#include "collision_table.h"
 #include "search_table.h"
 
 namespace quorvane {
@@ -15,13 +18,23 @@ static_assert(kSampleKeys * kSampleKeys * kLinearComparisonNs / 2 < kExactBudget
 // The estimated time of every key's search, without looking at a single one.
 double ExactCost(SearchMethod method, int keys) {
     const auto n = static_cast<double>(keys);
-    return method == SearchMethod::Linear ? n * (n + 1) / 2 * kLinearComparisonNs
-                                          : n * kBinarySearchNs;
+    switch (method) {
+        case SearchMethod::Linear:
+            return n * (n + 1) / 2 * kLinearComparisonNs;
+        case SearchMethod::Hash:
+            return n * kHashKeyNs;
+        case SearchMethod::Binary:
+            break;
+    }
+    return n * kBinarySearchNs;
 }
 
-std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& table,
-                                     const StopAsked& stop,
-                                     const std::function<void(double)>& progressed, double& done) {
+// One method's figures: the most and mean probes over the plan's keys, and the missing key's
+// (N + 1), `probesOf` searching for the key at an address.
+template <typename ProbesOfKey>
+std::optional<MethodFigures> Count(const SizePlan& plan, const StopAsked& stop,
+                                   const std::function<void(double)>& progressed, double& done,
+                                   const ProbesOfKey& probesOf) {
     MethodFigures figures;
     figures.sampled = plan.sampled;
     std::int64_t total = 0;
@@ -31,7 +44,7 @@ std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& ta
             return std::nullopt;
         }
         const int key = plan.Key(index);
-        const int probes = CountProbes(plan.method, table, std::to_string(key));
+        const int probes = probesOf(key);
         total += probes;
         figures.most = std::max(figures.most, probes);
         done += plan.KeyCost(key);
@@ -40,12 +53,52 @@ std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& ta
         }
     }
     figures.mean = count == 0 ? 0.0 : static_cast<double>(total) / count;
-    figures.missing = CountProbes(plan.method, table, std::to_string(plan.keys + 1));
+    figures.missing = probesOf(plan.keys + 1);
     done += plan.KeyCost(plan.keys + 1);
     if (progressed) {
         progressed(done);
     }
     return figures;
+}
+
+// The hash search's: its table filled with random keys (see kSizeMethods), then searched, each
+// search counted as the collision table counts probes; the missing key is one larger than the
+// largest stored.
+std::optional<MethodFigures> MeasureHash(const SizePlan& plan, const StopAsked& stop,
+                                         const std::function<void(double)>& progressed,
+                                         double& done) {
+    CollisionTable table(
+        {HashCellsFor(plan.keys, plan.loadFactor), HashRule::Plain, Collision::LinearProbing},
+        true);
+    std::mt19937 random(kMeasureSeed);
+    const auto keys = FillRandomly(table, plan.keys, random, stop, [&] {
+        done += plan.KeyCost(0);  // storing costs about what searching does
+        if (progressed) {
+            progressed(done);
+        }
+    });
+    if (!keys) {
+        return std::nullopt;
+    }
+    std::uint64_t largest = 0;
+    for (const std::string& key : *keys) {
+        largest = std::max<std::uint64_t>(largest, std::stoull(key));
+    }
+    const std::string missing = std::to_string(largest + 1);
+    return Count(plan, stop, progressed, done, [&](int key) {
+        return ProbesOf(
+            table.Search(key > plan.keys ? missing : keys->at(static_cast<std::size_t>(key - 1))));
+    });
+}
+
+std::optional<MethodFigures> Measure(const SizePlan& plan, const SearchTable& table,
+                                     const StopAsked& stop,
+                                     const std::function<void(double)>& progressed, double& done) {
+    if (plan.method == SearchMethod::Hash) {
+        return MeasureHash(plan, stop, progressed, done);
+    }
+    return Count(plan, stop, progressed, done,
+                 [&](int key) { return CountProbes(plan.method, table, std::to_string(key)); });
 }
 
 }  // namespace
@@ -60,8 +113,14 @@ std::optional<std::size_t> SizeMethodIndex(SearchMethod method) {
                                        : std::optional<std::size_t>(found - kSizeMethods.begin());
 }
 
-SizePlan PlanFor(SearchMethod method, int keys) {
-    return {method, keys, ExactCost(method, keys) >= kExactBudgetNs};
+int HashCellsFor(int keys, double loadFactor) {
+    return std::max(1, static_cast<int>(std::ceil(keys / loadFactor - 1e-9)));
+}
+
+SizePlan PlanFor(SearchMethod method, int keys, double loadFactor) {
+    // The hash search's table must be filled whatever is searched: a sample would save little.
+    return {method, keys, method != SearchMethod::Hash && ExactCost(method, keys) >= kExactBudgetNs,
+            loadFactor};
 }
 
 int SizePlan::Count() const {
@@ -79,7 +138,15 @@ int SizePlan::Key(int index) const {
 }
 
 double SizePlan::KeyCost(int key) const {
-    return method == SearchMethod::Linear ? key * kLinearComparisonNs : kBinarySearchNs;
+    switch (method) {
+        case SearchMethod::Linear:
+            return key * kLinearComparisonNs;
+        case SearchMethod::Hash:
+            return kHashKeyNs / 2;
+        case SearchMethod::Binary:
+            break;
+    }
+    return kBinarySearchNs;
 }
 
 double SizePlan::Cost() const {
@@ -111,14 +178,15 @@ std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const StopAsked
 }
 
 std::optional<SizeFigures> MeasureSize(int keys, const StopAsked& stop,
-                                       const std::function<void(double)>& progressed) {
+                                       const std::function<void(double)>& progressed,
+                                       double loadFactor) {
     // One table for every method: at a million keys it is the measurement's memory.
     const SearchTable table = SearchTable::Ascending(keys);
-    SizeFigures figures{keys, {}};
+    SizeFigures figures{keys, loadFactor, {}};
     double done = 0;
     for (std::size_t m = 0; m < kSizeMethods.size(); ++m) {
         const std::optional<MethodFigures> method =
-            Measure(PlanFor(kSizeMethods.at(m), keys), table, stop, progressed, done);
+            Measure(PlanFor(kSizeMethods.at(m), keys, loadFactor), table, stop, progressed, done);
         if (!method) {
             return std::nullopt;
         }

@@ -5,8 +5,9 @@
 // and for each N and method the most probes over the stored keys, their mean, and the probes
 // for a key larger than every stored one.
 //
-// Every stored key is measured wherever that is estimated to take under a second; beyond, a
-// method is measured on kSampleKeys keys spread evenly from the first to the last, and its
+// Every stored key is measured wherever that is estimated to take under a second (and always
+// for the hash search, whose table must be filled anyway); beyond, a method is measured on
+// kSampleKeys keys spread evenly from the first to the last, and its
 // figures say so. The estimate comes from the table's size alone, so that the same N is always
 // measured the same way. Measuring may run on any thread: it touches nothing but its own data,
 // and stops between two keys when asked.
@@ -22,9 +23,16 @@
 
 namespace quorvane {
 
-// The methods measured, in the order of their columns. The hash search joins once its table
-// can be filled to a chosen load factor.
-inline constexpr std::array kSizeMethods{SearchMethod::Linear, SearchMethod::Binary};
+// The methods measured, in the order of their columns.
+inline constexpr std::array kSizeMethods{SearchMethod::Linear, SearchMethod::Binary,
+                                         SearchMethod::Hash};
+
+// The hash search's column: N random whole numbers (collision_table.h's fixed seed) stored by
+// linear probing with 文字コード mod M + 1 in a table of M = ⌈N / α⌉ cells, α the load factor
+// the learner chooses. (The keys 1 to N would never collide under that function, whatever α.)
+inline constexpr std::array kOfferedLoadFactors{0.25, 0.5, 0.75, 0.9};
+inline constexpr double kDefaultLoadFactor = 0.5;
+int HashCellsFor(int keys, double loadFactor);
 
 // The sizes offered, and the range one may type.
 inline constexpr std::array kOfferedSizes{26, 100, 1'000, 10'000, 100'000, 1'000'000};
@@ -40,6 +48,8 @@ inline constexpr double kExactBudgetNs = 1e9;
 // (the figures of bench_core on a busy two-core machine, rounded up).
 inline constexpr double kLinearComparisonNs = 2.0;
 inline constexpr double kBinarySearchNs = 700.0;
+// The hash search's, per key: storing it and searching for it, each about half.
+inline constexpr double kHashKeyNs = 4000.0;
 
 struct MethodFigures {
     int most = 0;          // the most probes over the keys measured
@@ -51,6 +61,7 @@ struct MethodFigures {
 
 struct SizeFigures {
     int keys = 0;
+    double loadFactor = kDefaultLoadFactor;                    // the hash search's table's
     std::array<MethodFigures, kSizeMethods.size()> methods{};  // by SizeMethodIndex
 
     [[nodiscard]] const MethodFigures& Of(SearchMethod method) const;
@@ -65,6 +76,7 @@ struct SizePlan {
     SearchMethod method = SearchMethod::Linear;
     int keys = 0;
     bool sampled = false;
+    double loadFactor = kDefaultLoadFactor;
     // The keys searched for, by address: every one, or the sample.
     [[nodiscard]] int Count() const;
     [[nodiscard]] int Key(int index) const;
@@ -73,7 +85,7 @@ struct SizePlan {
     [[nodiscard]] double Cost() const;
 };
 
-SizePlan PlanFor(SearchMethod method, int keys);
+SizePlan PlanFor(SearchMethod method, int keys, double loadFactor = kDefaultLoadFactor);
 
 // The estimated time to measure every method at every one of `sizes`.
 double SweepCost(const std::vector<int>& sizes);
@@ -85,7 +97,8 @@ using StopAsked = std::function<bool()>;
 // Measures every method at n keys. `progressed` hears the estimated time of the work done so far
 // at this size after each key; empty once `stop` says so.
 std::optional<SizeFigures> MeasureSize(int keys, const StopAsked& stop,
-                                       const std::function<void(double)>& progressed = {});
+                                       const std::function<void(double)>& progressed = {},
+                                       double loadFactor = kDefaultLoadFactor);
 
 // One method only, as MeasureSize measures it, on a table of plan.keys keys.
 std::optional<MethodFigures> MeasureMethod(const SizePlan& plan, const StopAsked& stop,

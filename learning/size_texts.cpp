@@ -1,8 +1,11 @@
 #include "size_texts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
+#include "collision_table.h"
 #include "csv.h"
 #include "messages.h"
 #include "text_style.h"
@@ -28,7 +31,7 @@ std::string Times(int count, bool sampled) {
            (sampled ? "（" + std::string(kSampled) + "）" : "");
 }
 
-std::string Cell(std::string figure, bool sampled) {
+std::string Cell(const std::string& figure, bool sampled) {
     return sampled ? Join({figure, " ", kSampled}) : figure;
 }
 
@@ -112,6 +115,14 @@ std::string SampleSentence(const std::vector<SizeFigures>& sizes) {
     return sentence;
 }
 
+std::string HashSentence(double loadFactor) {
+    std::array<char, 16> alpha{};
+    std::snprintf(alpha.data(), alpha.size(), "%g", loadFactor);  // 「0.5」, 「0.25」
+    return Join({SpokenName(SearchMethod::Hash), "は、乱数の整数 N 個を負荷率 ", alpha.data(),
+                 " のハッシュ表（セルは N / ", alpha.data(), " 個、切り上げ。",
+                 CollisionName(Collision::LinearProbing), "）に入れて測っています。"});
+}
+
 std::vector<std::string> Sentences(const std::vector<SizeFigures>& sizes) {
     std::vector<std::string> sentences;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
@@ -124,6 +135,9 @@ std::vector<std::string> Sentences(const std::vector<SizeFigures>& sizes) {
     }
     if (std::string sample = SampleSentence(sizes); !sample.empty()) {
         sentences.push_back(std::move(sample));
+    }
+    if (!sizes.empty()) {
+        sentences.push_back(HashSentence(sizes.front().loadFactor));
     }
     return sentences;
 }

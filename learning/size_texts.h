@@ -43,8 +43,12 @@ std::string MostSentence(const SizeFigures& figures);
 std::string GrowthSentence(const SizeFigures& smaller, const SizeFigures& larger);
 // Which figures come from a sample, and of how many keys; empty where none does.
 std::string SampleSentence(const std::vector<SizeFigures>& sizes);
+// How the hash search's column is measured: 「ハッシュ表探索は、乱数の整数 N 個を負荷率 0.5 の
+// ハッシュ表（M = N ÷ 0.5 個のセル、線形探査法）に入れて測っています。」
+std::string HashSentence(double loadFactor);
 // Every sentence the figures give, smallest size first: each size's most probes, then how the
-// binary search's grew from the size before it where that is a whole multiple, then the sample.
+// binary search's grew from the size before it where that is a whole multiple, then the sample,
+// then how the hash search's were measured.
 std::vector<std::string> Sentences(const std::vector<SizeFigures>& sizes);
 
 // The figures for a spreadsheet, a header row first: plain numbers, the mean to one decimal

@@ -19,7 +19,6 @@ namespace quorvane::tool_texts {
 // The menu 学習(L) and the panel that holds the tools as tabs.
 inline constexpr std::string_view kMenu = "学習(&L)";
 inline constexpr std::string_view kPanelTitle = "学習パネル";
-inline constexpr std::string_view kPredictionMode = "予想モード";
 inline constexpr std::string_view kAutoAdvance = "自動で進める";
 
 // Every tool that copies, and the panel's close button.

@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <memory>
 
+#include "collision_view.h"
 #include "comparison_view.h"
 #include "design.h"
 #include "form1.h"
@@ -161,6 +163,24 @@ TEST_F(OwnTableWindowTest, TheComparisonMeasuresThisTable) {
         form_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     }
     EXPECT_EQ(rows.rowCount(), letterRows);
+}
+
+// 衝突と探査 is a tab of the window, over the table's keys, made again with each table.
+TEST_F(OwnTableWindowTest, TheCollisionsTabHashesThisTablesKeys) {
+    Example(2);  // ten attendance numbers
+    const auto& tabs = Child<QTabWidget>("tabs");
+    ASSERT_EQ(tabs.count(), 2);
+    EXPECT_EQ(tabs.tabText(1), CollisionView::kCaption);
+    auto* collisions = window_->findChild<CollisionView*>();
+    ASSERT_NE(collisions, nullptr);
+    collisions->InsertRest();
+    EXPECT_EQ(collisions->NextKey(), 10U);
+
+    Example(3);  // the names: a new hash table, none of them in it yet
+    collisions = window_->findChild<CollisionView*>();
+    ASSERT_NE(collisions, nullptr);
+    EXPECT_EQ(collisions->NextKey(), 0U);
+    EXPECT_EQ(window_->findChildren<CollisionView*>().size(), 1);
 }
 
 TEST_F(OwnTableWindowTest, RefusedKeysKeepTheTable) {

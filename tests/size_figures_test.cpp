@@ -33,7 +33,8 @@ TEST(SizeFiguresTest, TwentySixKeysCostWhatTheComparisonMeasuresOnTheLetters) {
     const SizeFigures figures = Measured(26);
     const std::vector<KeyProbes> letters = MeasureProbes();
     const auto summaries = Summarize(letters);
-    for (const SearchMethod method : kSizeMethods) {
+    // The hash search's column is measured on random keys (below).
+    for (const SearchMethod method : {SearchMethod::Linear, SearchMethod::Binary}) {
         SCOPED_TRACE(std::string(MethodName(method)));
         const MethodFigures& size = figures.Of(method);
         EXPECT_EQ(size.most, summaries.at(MethodIndex(method)).max);
@@ -43,6 +44,25 @@ TEST(SizeFiguresTest, TwentySixKeysCostWhatTheComparisonMeasuresOnTheLetters) {
         EXPECT_FALSE(size.sampled);
     }
     EXPECT_EQ(figures.Of(SearchMethod::Binary).most, 5);
+}
+
+// The hash search's cost depends on the load factor, not on N: at α = 0.5 the mean is near
+// linear probing's ½(1 + 1/(1 − α)) = 1.5 at any size, and grows with α.
+TEST(SizeFiguresTest, TheHashColumnFollowsTheLoadFactorChosen) {
+    EXPECT_EQ(HashCellsFor(1'000, 0.5), 2'000);
+    EXPECT_EQ(HashCellsFor(1'000, 0.75), 1'334);
+    for (const int keys : {1'000, 100'000}) {
+        const std::optional<SizeFigures> half = MeasureSize(keys, StopAsked{}, {}, 0.5);
+        ASSERT_TRUE(half);
+        EXPECT_EQ(half->loadFactor, 0.5);
+        const MethodFigures& hash = half->Of(SearchMethod::Hash);
+        EXPECT_NEAR(hash.mean, 1.5, 0.15) << keys;
+        EXPECT_GE(hash.most, 2) << keys;
+        EXPECT_GE(hash.missing, 1) << keys;
+        EXPECT_FALSE(hash.sampled);
+    }
+    const std::optional<SizeFigures> full = MeasureSize(1'000, StopAsked{}, {}, 0.9);
+    EXPECT_GT(full->Of(SearchMethod::Hash).mean, 3.0);
 }
 
 TEST(SizeFiguresTest, AThousandKeys) {
@@ -130,7 +150,7 @@ TEST(SizeTextsTest, SentencesReadTheMeasuredFigures) {
     const SizeFigures thousand = Measured(1'000);
     EXPECT_EQ(size_texts::MostSentence(thousand),
               "データが 1,000 個のとき、いちばん多い比較の回数は線形探索で 1,000 回、二分探索で "
-              "10 回です。");
+              "10 回、ハッシュ表探索で 12 回です。");
     EXPECT_EQ(size_texts::GrowthSentence(thousand, Measured(2'000)),
               "データが 2 倍になっても、二分探索のいちばん多い回数は 1 回しか増えません（1,000 "
               "個で 10 回、2,000 個で 11 回）。");
@@ -140,25 +160,31 @@ TEST(SizeTextsTest, SentencesReadTheMeasuredFigures) {
     EXPECT_EQ(size_texts::GrowthSentence(Measured(26), Measured(100)), "");
 
     // A sampled figure says so, in the sentence and in the table.
-    SizeFigures million{1'000'000, {}};
+    SizeFigures million{1'000'000, kDefaultLoadFactor, {}};
     million.methods.at(*SizeMethodIndex(SearchMethod::Linear)) = {1'000'000, 500'000.5, 1'000'001,
                                                                   true};
     million.methods.at(*SizeMethodIndex(SearchMethod::Binary)) = {20, 18.95, 20, false};
+    million.methods.at(*SizeMethodIndex(SearchMethod::Hash)) = {31, 1.5, 2, false};
     EXPECT_EQ(size_texts::MostSentence(million),
               "データが 1,000,000 個のとき、いちばん多い比較の回数は線形探索で 1,000,000 回（標本）"
-              "、二分探索で 20 回です。");
+              "、二分探索で 20 回、ハッシュ表探索で 31 回です。");
     EXPECT_EQ(size_texts::MeanCell(million.Of(SearchMethod::Linear)), "500,000.5 標本");
     EXPECT_EQ(size_texts::MeanCell(million.Of(SearchMethod::Binary)), "19.0");
     EXPECT_EQ(size_texts::MissingCell(million.Of(SearchMethod::Linear)), "1,000,001");
     EXPECT_EQ(size_texts::Csv({million}),
               "データの個数,線形探索法 最大,線形探索法 平均,線形探索法 無いキー,線形探索法 "
-              "測り方,２分探索法 最大,２分探索法 平均,２分探索法 無いキー,２分探索法 測り方\r\n"
-              "1000000,1000000,500000.5,1000001,標本,20,19.0,20,全数\r\n");
+              "測り方,２分探索法 最大,２分探索法 平均,２分探索法 無いキー,２分探索法 測り方,"
+              "ハッシュ表探索 最大,ハッシュ表探索 平均,ハッシュ表探索 無いキー,ハッシュ表探索 "
+              "測り方\r\n"
+              "1000000,1000000,500000.5,1000001,標本,20,19.0,20,全数,31,1.5,2,全数\r\n");
     const std::vector<std::string> sentences = size_texts::Sentences({thousand, million});
-    ASSERT_EQ(sentences.size(), 4U);
+    ASSERT_EQ(sentences.size(), 5U);
     EXPECT_EQ(sentences.at(3),
               "線形探索の 1,000,000 個の最大と平均は、最初から最後まで等間隔に選んだ 1,000 "
               "個のキーで測った値です（標本）。");
+    EXPECT_EQ(sentences.at(4),
+              "ハッシュ表探索は、乱数の整数 N 個を負荷率 0.5 のハッシュ表（セルは N / 0.5 "
+              "個、切り上げ。線形探査法）に入れて測っています。");
 }
 
 TEST(SizeTextsTest, NumbersAreGroupedInThrees) {

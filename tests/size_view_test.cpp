@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -64,6 +67,26 @@ protected:
     SearchRecord record_{count_};
     std::unique_ptr<SizeView> view_;
 };
+
+TEST_F(SizeViewTest, TheHashColumnIsMeasuredAtTheLoadFactorChosen) {
+    Open({1'000});
+    ASSERT_TRUE(WaitDone());
+    EXPECT_EQ(view_->Shown().back().loadFactor, kDefaultLoadFactor);
+    const double half = view_->Shown().back().Of(SearchMethod::Hash).mean;
+    auto& load = Child<QComboBox>(*view_, "loadFactor");
+    EXPECT_EQ(load.currentText(), QStringLiteral("0.5"));
+    load.setCurrentIndex(load.findText(QStringLiteral("0.9")));
+    ASSERT_TRUE(WaitDone());
+    ASSERT_EQ(view_->Shown().size(), 1U);
+    EXPECT_EQ(view_->Shown().back().loadFactor, 0.9);
+    EXPECT_GT(view_->Shown().back().Of(SearchMethod::Hash).mean, half);
+    EXPECT_TRUE(Child<QPlainTextEdit>(*view_, "sentences")
+                    .toPlainText()
+                    .contains(QStringLiteral("負荷率 0.9 のハッシュ表")));
+    if (const char* shot = std::getenv("QUORVANE_SHOT")) {
+        view_->grab().save(QString::fromLocal8Bit(shot));
+    }
+}
 
 TEST_F(SizeViewTest, MeasuresOffTheUiThreadAndCancelsAndRestarts) {
     Open({26, 1'000});
@@ -166,11 +189,18 @@ void CheckChart(GrowthChart& chart, const std::vector<SizeFigures>& figures) {
             EXPECT_NEAR(point.x(), xOf(figures.at(i).keys), 0.5);
             EXPECT_NEAR(point.y(), yOf(figures.at(i).methods.at(m).most), 0.5);
         }
-        // At 1,000 keys the points lie far apart: each shows its method's colour.
-        EXPECT_EQ(image.pixelColor(g.points.at(m).back().toPoint()),
-                  chart::StyleOf(kSizeMethods.at(m)).color)
-            << m;
-        {}
+        // At 1,000 keys a point no later method's point covers shows its method's colour
+        // (the binary and hash searches' lie close: 10 and about 12 probes).
+        const QPointF last = g.points.at(m).back();
+        bool covered = false;
+        for (std::size_t later = m + 1; later < kSizeMethods.size(); ++later) {
+            const QPointF other = g.points.at(later).back();
+            covered = covered || QLineF(last, other).length() < g.markerSize;
+        }
+        if (!covered) {
+            EXPECT_EQ(image.pixelColor(last.toPoint()), chart::StyleOf(kSizeMethods.at(m)).color)
+                << m;
+        }
     }
     // N at 1,000 keys is 1,000 probes; log₂N + 1 there is about 11.
     EXPECT_NEAR(g.guides[0].back().y(), yOf(1'000), 0.5);

@@ -10,7 +10,7 @@ add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
 add_executable(engine_tests
     recording_display.cpp lesson_walk.cpp search_test.cpp search_steps_test.cpp
     predictor_test.cpp search_record_test.cpp procedure_test.cpp step_history_test.cpp
-    size_figures_test.cpp own_table_test.cpp)
+    size_figures_test.cpp own_table_test.cpp collision_table_test.cpp)
 target_include_directories(engine_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(engine_tests PRIVATE quorvane_learning GTest::gtest_main)
 target_compile_definitions(engine_tests PRIVATE

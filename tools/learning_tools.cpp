@@ -31,7 +31,6 @@ namespace quorvane {
 namespace {
 
 const QString kMenuTitle = FromUtf8(tool_texts::kMenu);
-const QString kPredictionMode = FromUtf8(tool_texts::kPredictionMode);
 const QString kAutoAdvance = FromUtf8(tool_texts::kAutoAdvance);
 
 // Presses a prompt's OK once the time is up, its text counting the seconds down: 「OK (2)」.
@@ -78,7 +77,7 @@ LearningTools::LearningTools(QMainWindow& mainWindow, SearchDisplay& display,
       menu_(new QMenu(kMenuTitle, &mainWindow)),
       sub3_1(menu_->addAction(RecordView::kCaption + QStringLiteral("(&R)"))),
       sub3_2(menu_->addAction(ComparisonView::kCaption + QStringLiteral("(&G)"))),
-      sub3_3(menu_->addAction(kPredictionMode + QStringLiteral("(&P)"))),
+      sub3_3(menu_->addAction(FromUtf8(prediction_texts::kModeItem) + QStringLiteral("(&P)"))),
       sub3_4(menu_->addAction(FromUtf8(prediction_texts::kCuesItem) + QStringLiteral("(&C)"))),
       sub3_5(menu_->addAction(ProcedureView::kCaption + QStringLiteral("(&J)"))),
       sub3_6(menu_->addAction(kAutoAdvance + QStringLiteral("(&A)"))),
@@ -347,7 +346,7 @@ void LearningTools::ShowOwnCues() {
         // The step reviewed on this window, else its latest search's, else none yet.
         const std::optional<StepHistory::Beside> beside =
             review_ != nullptr && review_->OnOwnTable() ? review_->Beside() : std::nullopt;
-        roles = beside                     ? beside->cues
+        roles = beside                    ? beside->cues
                 : lesson_.Terms().ownData ? lesson_.Cues().Current()
                                           : CueRoles{};
     }

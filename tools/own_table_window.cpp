@@ -17,10 +17,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "collision_view.h"
 #include "design.h"
 #include "dialog_placement.h"
 #include "own_keys.h"
@@ -47,6 +50,7 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) 
 }  // namespace
 
 const QString OwnTableWindow::kCaption = QStringLiteral("自分の表で探索");
+const QString OwnTableWindow::kSearchTab = QStringLiteral("探索");
 // The words that say what the colours show, in a column of their own.
 const QString OwnTableModel::kCuesHeading = QStringLiteral("説明");
 
@@ -168,6 +172,7 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
       replaced_(std::move(replaced)),
       table_(OwnTable({"A"})),
       model_(new OwnTableModel(this)),
+      tabs_(new QTabWidget(this)),
       content_(new QWidget),
       txtKeys(new QPlainTextEdit(this)),
       lblSummary(new QLabel(this)),
@@ -300,9 +305,13 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content_);
+    // The same keys hashed into a table of the learner's size, where they may collide: a tab of
+    // its own, made again with each table.
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->addTab(scroll, kSearchTab);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(tabs_);
 
     SetTable(table_, {});
     lblMessage->clear();
@@ -321,8 +330,9 @@ void OwnTableWindow::FitToScreen() {
     const QRect available = screen->availableGeometry();
     // What the window frame adds, once the window system has framed it.
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QSize wanted =
-        content_->sizeHint().expandedTo(QSize(0, fontMetrics().height() * kTallEnoughLines));
+    // The tab bar's height on top of the search page's contents.
+    const QSize wanted = (content_->sizeHint() + QSize(0, tabs_->tabBar()->sizeHint().height()))
+                             .expandedTo(QSize(0, fontMetrics().height() * kTallEnoughLines));
     resize(wanted.boundedTo(available.size() - frame));
     const QSize outside = size() + frame;
     move(std::clamp(x(), available.left(), available.left() + available.width() - outside.width()),
@@ -352,6 +362,27 @@ void OwnTableWindow::SetTable(const SearchTable& table, const QString& what) {
     lblCount->clear();
     ShowSummary();
     Say(what);
+    MakeCollisions();
+}
+
+void OwnTableWindow::MakeCollisions() {
+    std::vector<std::string> keys;
+    for (int address = kFirstAddress; address <= table_.Size(); ++address) {
+        keys.push_back(table_.Key(address));
+    }
+    collisions_ = new CollisionView(std::move(keys), table_.Order() == KeyOrder::Number, nullptr);
+    collisions_->SetIdle(idle_);
+    if (tabs_->count() < 2) {
+        // In a scroll area, as the searches' page is: at a large zoom its least size would
+        // otherwise push the window past the screen.
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setObjectName(QStringLiteral("scrCollisions"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        tabs_->addTab(scroll, CollisionView::kCaption);
+    }
+    // The scroll area deletes the view it held.
+    static_cast<QScrollArea*>(tabs_->widget(1))->setWidget(collisions_);
 }
 
 void OwnTableWindow::MakeTable() {

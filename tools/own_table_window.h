@@ -24,9 +24,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
 namespace quorvane {
+
+class CollisionView;
 
 // The rows of the table: the keys at addresses 1 to N, the sentinel's row N + 1, each address
 // cell coloured as the search leaves it.
@@ -68,6 +71,8 @@ public:
     OwnTableWindow(Run run, std::function<bool()> idle, std::function<void()> replaced = {});
 
     static const QString kCaption;
+    // The first tab's caption: the searches of the table; the second is CollisionView's.
+    static const QString kSearchTab;
 
     [[nodiscard]] const SearchTable& Table() const { return table_; }
     // Makes the table of the keys in the box; a refusal keeps the table there, and says why.
@@ -116,7 +121,12 @@ private:
     std::function<void(int address)> rowClicked_;
     SearchTable table_;
     OwnTableModel* model_;
-    QWidget* content_;  // everything, in a scroll area
+    // (Re)makes the 衝突と探査 tab over the table's keys.
+    void MakeCollisions();
+
+    QTabWidget* tabs_;
+    QWidget* content_;  // the searches' page, in a scroll area
+    CollisionView* collisions_ = nullptr;
 
     QPlainTextEdit* txtKeys;
     QLabel* lblSummary;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,6 +41,7 @@ const QString kTableName = FromUtf8(size_texts::kTableName);
 const QString kSizesName = QStringLiteral("データの個数");
 const QString kTypedLabel = QStringLiteral("ほかの個数:");
 const QString kAdd = QStringLiteral("追加");
+const QString kLoadFactorLabel = QStringLiteral("ハッシュ表の負荷率 α:");
 const QString kCancel = QStringLiteral("中止");
 const QString kResume = QStringLiteral("再開");
 const QString kMeasuring = FromUtf8(size_texts::kMeasuring);
@@ -64,22 +66,23 @@ constexpr int kChoiceColumns = 3;
 // here; the tab takes the finished figures and the progress under the lock.
 class SizeView::Worker {
 public:
-    explicit Worker(std::vector<int> sizes) : total_(SweepCost(sizes)) {
-        thread_ = std::jthread([this, sizes = std::move(sizes)](const std::stop_token& stop) {
-            double before = 0;
-            for (const int keys : sizes) {
-                std::optional<SizeFigures> figures = MeasureSize(
-                    keys, [&stop] { return stop.stop_requested(); },
-                    [&](double done) { done_.store(before + done); });
-                if (!figures) {
-                    return;
+    Worker(std::vector<int> sizes, double loadFactor) : total_(SweepCost(sizes)) {
+        thread_ =
+            std::jthread([this, sizes = std::move(sizes), loadFactor](const std::stop_token& stop) {
+                double before = 0;
+                for (const int keys : sizes) {
+                    std::optional<SizeFigures> figures = MeasureSize(
+                        keys, [&stop] { return stop.stop_requested(); },
+                        [&](double done) { done_.store(before + done); }, loadFactor);
+                    if (!figures) {
+                        return;
+                    }
+                    before += SweepCost({keys});
+                    const std::lock_guard lock(mutex_);
+                    finished_.push_back(*figures);
                 }
-                before += SweepCost({keys});
-                const std::lock_guard lock(mutex_);
-                finished_.push_back(*figures);
-            }
-            over_.store(true);
-        });
+                over_.store(true);
+            });
     }
     // Stops and waits: at most one key's search.
     ~Worker() { thread_.request_stop(); }
@@ -206,11 +209,34 @@ SizeView::SizeView(PredictionKeeper& keeper, bool predicting, QWidget* parent)
     typedRow->addWidget(typed_, 1);
     typedRow->addWidget(add_);
     layout->addLayout(typedRow);
+    auto* loadRow = new QHBoxLayout;
+    auto* loadLabel = new QLabel(kLoadFactorLabel, this);
+    loadFactor_ = new QComboBox(this);
+    loadFactor_->setObjectName(QStringLiteral("loadFactor"));
+    for (const double alpha : kOfferedLoadFactors) {
+        loadFactor_->addItem(QString::number(alpha));
+    }
+    loadFactor_->setCurrentIndex(static_cast<int>(
+        std::find(kOfferedLoadFactors.begin(), kOfferedLoadFactors.end(), kDefaultLoadFactor) -
+        kOfferedLoadFactors.begin()));
+    loadFactor_->setAccessibleName(kLoadFactorLabel.chopped(1));
+    loadFactor_->setAccessibleDescription(FromUtf8(size_texts::HashSentence(LoadFactor())));
+    loadLabel->setBuddy(loadFactor_);
+    // Every size again: the figures shown are all of one load factor.
+    connect(loadFactor_, &QComboBox::currentIndexChanged, this, [this] {
+        loadFactor_->setAccessibleDescription(FromUtf8(size_texts::HashSentence(LoadFactor())));
+        measured_.clear();
+        Restart();
+    });
+    loadRow->addWidget(loadLabel);
+    loadRow->addWidget(loadFactor_);
+    loadRow->addStretch();
     typedWhy_ = new QLabel(this);
     typedWhy_->setObjectName(QStringLiteral("typedWhy"));
     typedWhy_->setWordWrap(true);
     typedWhy_->hide();
     layout->addWidget(typedWhy_);
+    layout->addLayout(loadRow);
 
     auto* progressRow = new QHBoxLayout;
     progress_ = new QProgressBar(this);
@@ -416,10 +442,14 @@ void SizeView::Restart() {
         }
     }
     if (!missing.empty()) {
-        worker_ = std::make_unique<Worker>(std::move(missing));
+        worker_ = std::make_unique<Worker>(std::move(missing), LoadFactor());
         poll_->start(kPollMs);
     }
     Update();
+}
+
+double SizeView::LoadFactor() const {
+    return kOfferedLoadFactors.at(static_cast<std::size_t>(loadFactor_->currentIndex()));
 }
 
 void SizeView::Cancel() {

@@ -19,6 +19,7 @@
 #include "size_figures.h"
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -81,6 +82,8 @@ private:
     void Poll();
     void Update();
     void Answer(bool skip);
+    // The hash search's load factor chosen.
+    [[nodiscard]] double LoadFactor() const;
 
     MaximumQuiz quiz_;
     std::map<int, SizeFigures> measured_;
@@ -97,6 +100,7 @@ private:
     QLineEdit* typed_;
     QPushButton* add_;
     QLabel* typedWhy_;
+    QComboBox* loadFactor_;
     QProgressBar* progress_;
     QLabel* status_;
     QPushButton* cancel_;

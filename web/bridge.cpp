@@ -26,13 +26,13 @@
 #include "lesson.h"
 #include "messages.h"
 #include "prediction_texts.h"
-#include "size_figures.h"
-#include "size_texts.h"
 #include "probe_counts.h"
 #include "procedure_tracker.h"
 #include "procedures.h"
 #include "search_display.h"
 #include "search_methods.h"
+#include "size_figures.h"
+#include "size_texts.h"
 #include "storage_table.h"
 #include "text_style.h"
 #include "tool_texts.h"
@@ -145,12 +145,14 @@ val ProcedureShown(const ProcedureState* state) {
     val shown = val::object();
     shown.set("name", Text(MethodName(method)));
     shown.set("codeName", Text(tool_texts::ProcedureName(method)));
-    shown.set("comments", ArrayOf(procedure.comments, [](const std::string& c) { return Text(c); }));
+    shown.set("comments",
+              ArrayOf(procedure.comments, [](const std::string& c) { return Text(c); }));
     shown.set("lines",
               ArrayOf(procedure.lines, [](const ProcedureLine& line) { return Text(line.text); }));
     const std::optional<std::size_t> line = state ? state->Line() : std::nullopt;
     shown.set("line", line ? val(static_cast<int>(*line)) : val::null());
-    shown.set("run", state ? ArrayOf(state->run, [](std::size_t run) { return val(static_cast<int>(run)); })
+    shown.set("run", state ? ArrayOf(state->run,
+                                     [](std::size_t run) { return val(static_cast<int>(run)); })
                            : val::array());
     val variables = val::array();
     if (state) {
@@ -160,11 +162,10 @@ val ProcedureShown(const ProcedureState* state) {
         }
     }
     shown.set("variables", variables);
-    shown.set("description",
-              Text(state ? tool_texts::ProcedureDescription(
-                               line ? procedure.lines.at(*line).text : std::string(),
-                               tool_texts::VariablesListed(*state))
-                         : std::string(tool_texts::kProcedureBeforeSearch)));
+    shown.set("description", Text(state ? tool_texts::ProcedureDescription(
+                                              line ? procedure.lines.at(*line).text : std::string(),
+                                              tool_texts::VariablesListed(*state))
+                                        : std::string(tool_texts::kProcedureBeforeSearch)));
     return shown;
 }
 
@@ -239,15 +240,17 @@ public:
         }
         return added;
     }
-    [[nodiscard]] int RecordSize() const { return static_cast<int>(lesson_.Record().Lines().size()); }
+    [[nodiscard]] int RecordSize() const {
+        return static_cast<int>(lesson_.Record().Lines().size());
+    }
     [[nodiscard]] std::string RecordText() const { return lesson_.Record().Text(); }
     // The file's bytes as the desktop saves it: with the byte order mark spreadsheet programs
     // look for (as bytes, since a string handed to the page would lose the mark).
     [[nodiscard]] val RecordCsv() const {
         const std::string bytes = std::string(csv::kUtf8Bom) + lesson_.Record().Csv();
         return val::global("Uint8Array")
-            .new_(emscripten::typed_memory_view(bytes.size(),
-                                                reinterpret_cast<const unsigned char*>(bytes.data())))
+            .new_(emscripten::typed_memory_view(
+                bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())))
             .call<val>("slice");
     }
     [[nodiscard]] std::string RunningScore() const { return lesson_.Record().RunningScore(); }
@@ -374,7 +377,8 @@ public:
         return row;
     }
     [[nodiscard]] val Sentences() const {
-        return ArrayOf(size_texts::Sentences(measured_), [](const std::string& s) { return Text(s); });
+        return ArrayOf(size_texts::Sentences(measured_),
+                       [](const std::string& s) { return Text(s); });
     }
 
 private:
@@ -471,60 +475,61 @@ val Texts() {
     val tool = val::object();
     using Named = std::pair<const char*, std::string_view>;
     const Named named[] = {
-             {"menu", tools::kMenu},
-             {"panel", tools::kPanelTitle},
-             {"predictionMode", tools::kPredictionMode},
-             {"autoAdvance", tools::kAutoAdvance},
-             {"copy", tools::kCopy},
-             {"close", tools::kClose},
-             {"record", tools::kRecordCaption},
-             {"recordCopy", tools::kRecordCopyDescription},
-             {"save", tools::kRecordSave},
-             {"saveDescription", tools::kRecordSaveDescription},
-             {"textFile", tools::kTextFile},
-             {"csvFile", tools::kCsvFile},
-             {"clear", tools::kRecordClear},
-             {"clearDescription", tools::kRecordClearDescription},
-             {"procedure", tools::kProcedureCaption},
-             {"indexIsAddress", kIndexIsAddress},
-             {"variables", tools::kVariables},
-             {"value", tools::kValue},
-             {"currentLine", tools::kCurrentLine},
-             {"runLine", tools::kRunLine},
-             {"procedureCopy", tools::kProcedureCopyDescription},
-             {"comparison", tools::kComparisonCaption},
-             {"comparisonTable", tools::kComparisonTableName},
-             {"mean", tools::kMeanRow},
-             {"max", tools::kMaxRow},
-             {"chartName", tools::kChartName},
-             {"probeAxis", tools::kProbeAxis},
-             {"keyAxis", tools::kKeyAxis},
-             {"saveChart", tools::kSaveChart},
-             {"saveChartDescription", tools::kSaveChartDescription},
-             {"noReview", tools::kNoReview},
-             {"back", tools::kBack},
-             {"backDescription", tools::kBackDescription},
-             {"next", tools::kNext},
-             {"nextDescription", tools::kNextDescription},
-             {"play", tools::kPlay},
-             {"pause", tools::kPause},
-             {"playDescription", tools::kPlayDescription},
-             {"speed", tools::kSpeed},
-             {"speedDescription", tools::kSpeedDescription},
-             {"latest", tools::kLatest},
-             {"latestDescription", tools::kLatestDescription},
-             {"cuesItem", predict::kCuesItem},
-             {"question", predict::kCaption},
-             {"decide", predict::kDecide},
-             {"dontKnow", predict::kDontKnow},
-             {"hint", predict::kHint},
-             {"skipDescription", predict::kSkipDescription},
+        {"menu", tools::kMenu},
+        {"panel", tools::kPanelTitle},
+        {"predictionMode", prediction_texts::kModeItem},
+        {"autoAdvance", tools::kAutoAdvance},
+        {"copy", tools::kCopy},
+        {"close", tools::kClose},
+        {"record", tools::kRecordCaption},
+        {"recordCopy", tools::kRecordCopyDescription},
+        {"save", tools::kRecordSave},
+        {"saveDescription", tools::kRecordSaveDescription},
+        {"textFile", tools::kTextFile},
+        {"csvFile", tools::kCsvFile},
+        {"clear", tools::kRecordClear},
+        {"clearDescription", tools::kRecordClearDescription},
+        {"procedure", tools::kProcedureCaption},
+        {"indexIsAddress", kIndexIsAddress},
+        {"variables", tools::kVariables},
+        {"value", tools::kValue},
+        {"currentLine", tools::kCurrentLine},
+        {"runLine", tools::kRunLine},
+        {"procedureCopy", tools::kProcedureCopyDescription},
+        {"comparison", tools::kComparisonCaption},
+        {"comparisonTable", tools::kComparisonTableName},
+        {"mean", tools::kMeanRow},
+        {"max", tools::kMaxRow},
+        {"chartName", tools::kChartName},
+        {"probeAxis", tools::kProbeAxis},
+        {"keyAxis", tools::kKeyAxis},
+        {"saveChart", tools::kSaveChart},
+        {"saveChartDescription", tools::kSaveChartDescription},
+        {"noReview", tools::kNoReview},
+        {"back", tools::kBack},
+        {"backDescription", tools::kBackDescription},
+        {"next", tools::kNext},
+        {"nextDescription", tools::kNextDescription},
+        {"play", tools::kPlay},
+        {"pause", tools::kPause},
+        {"playDescription", tools::kPlayDescription},
+        {"speed", tools::kSpeed},
+        {"speedDescription", tools::kSpeedDescription},
+        {"latest", tools::kLatest},
+        {"latestDescription", tools::kLatestDescription},
+        {"cuesItem", predict::kCuesItem},
+        {"question", predict::kCaption},
+        {"decide", predict::kDecide},
+        {"dontKnow", predict::kDontKnow},
+        {"hint", predict::kHint},
+        {"skipDescription", predict::kSkipDescription},
     };
     for (const auto& [name, text] : named) {
         tool.set(name, Text(text));
     }
     tool.set("intervals", ArrayOf(tools::kIntervals, [](int ms) { return val(ms); }));
-    tool.set("seconds", ArrayOf(tools::kIntervals, [](int ms) { return Text(tools::Seconds(ms)); }));
+    tool.set("seconds",
+             ArrayOf(tools::kIntervals, [](int ms) { return Text(tools::Seconds(ms)); }));
     tool.set("defaultInterval", val(tools::kDefaultInterval));
     tool.set("mostAnswerCharacters", val(MostAnswerCharacters()));
     tool.set("sizes", Text(size_texts::kCaption));
@@ -533,7 +538,8 @@ val Texts() {
     tool.set("measuring", Text(size_texts::kMeasuring));
     tool.set("sentencesLabel", Text(size_texts::kSentencesLabel));
     tool.set("sizeFigures", Strings({size_texts::kMost, size_texts::kMean, size_texts::kMissing}));
-    tool.set("sizeMethods", ArrayOf(kSizeMethods, [](SearchMethod m) { return Text(MethodName(m)); }));
+    tool.set("sizeMethods",
+             ArrayOf(kSizeMethods, [](SearchMethod m) { return Text(MethodName(m)); }));
     tool.set("offeredSizes", ArrayOf(kOfferedSizes, [](int n) { return val(n); }));
     all.set("tools", tool);
     return all;
