@@ -37,6 +37,22 @@ std::string SortedWhat(const SearchTable& before) {
     return Decimal(before.Size()) + " 個のデータを" + how + "小さい順に並べ替えました。";
 }
 
+std::string FileRead(std::string_view name) {
+    return std::string(name) + " を読みました。";
+}
+
+std::string FileRefused(std::string_view name, std::string_view refusal) {
+    return std::string(name) + ": " + std::string(refusal);
+}
+
+std::string ExampleMade(std::string_view example) {
+    return "例「" + std::string(example) + "」の表を作りました。";
+}
+
+std::string Saved(std::string_view name) {
+    return std::string(name) + " に保存しました。";
+}
+
 std::string UnsortedMiss(std::string_view key) {
     return text_style::Quoted(key) +
            "は表にありますが、表が並んでいないので二分探索では見つかりませんでした。";

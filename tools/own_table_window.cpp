@@ -49,8 +49,8 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) 
 
 }  // namespace
 
-const QString OwnTableWindow::kCaption = QStringLiteral("自分の表で探索");
-const QString OwnTableWindow::kSearchTab = QStringLiteral("探索");
+const QString OwnTableWindow::kCaption = FromUtf8(own_table_texts::kCaption);
+const QString OwnTableWindow::kSearchTab = FromUtf8(own_table_texts::kSearchTab);
 // The words that say what the colours show, in a column of their own.
 const QString OwnTableModel::kCuesHeading = QStringLiteral("説明");
 
@@ -185,12 +185,11 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     design::SetGothic(*this, kPoints);
 
     // Left: the keys and what to do with them.
-    auto* keysLabel = new QLabel(QStringLiteral("データ（1 行に 1 個）(&D)"), this);
+    auto* keysLabel = new QLabel(FromUtf8(own_table_texts::kKeysLabel), this);
     keysLabel->setBuddy(txtKeys);
     txtKeys->setObjectName(QStringLiteral("txtKeys"));
-    txtKeys->setAccessibleName(QStringLiteral("データ（1 行に 1 個）"));
-    txtKeys->setAccessibleDescription(
-        QStringLiteral("1 行に 1 個、20 文字までの文字列か整数。1〜1000 個"));
+    txtKeys->setAccessibleName(keysLabel->text().remove(QStringLiteral("(&D)")));
+    txtKeys->setAccessibleDescription(FromUtf8(own_table_texts::kKeysDescription));
     txtKeys->setTabChangesFocus(true);
     txtKeys->setLineWrapMode(QPlainTextEdit::NoWrap);
 
@@ -199,14 +198,15 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
         b->setAccessibleDescription(about);
         return b;
     };
-    QPushButton* cmdMake = button("cmdMake", QStringLiteral("表にする(&M)"),
-                                  QStringLiteral("左のデータで表を作り直します"));
-    QPushButton* cmdOpen = button("cmdOpen", QStringLiteral("開く...(&O)"),
-                                  QStringLiteral("テキストか CSV のファイルからデータを読みます"));
-    QPushButton* cmdSave = button("cmdSave", QStringLiteral("保存...(&S)"),
-                                  QStringLiteral("表のデータを UTF-8 のテキストで保存します"));
-    QPushButton* cmdSort = button("cmdSort", QStringLiteral("並べ替える(&R)"),
-                                  QStringLiteral("表を昇順に並べ替えます"));
+    namespace texts = own_table_texts;
+    QPushButton* cmdMake =
+        button("cmdMake", FromUtf8(texts::kMake), FromUtf8(texts::kMakeDescription));
+    QPushButton* cmdOpen =
+        button("cmdOpen", FromUtf8(texts::kOpen), FromUtf8(texts::kOpenDescription));
+    QPushButton* cmdSave =
+        button("cmdSave", FromUtf8(texts::kSave), FromUtf8(texts::kSaveDescription));
+    QPushButton* cmdSort =
+        button("cmdSort", FromUtf8(texts::kSort), FromUtf8(texts::kSortDescription));
     connect(cmdMake, &QPushButton::clicked, this, [this] { MakeTable(); });
     // A click on a row answers the 予想 window, as on the main window's table.
     connect(tblTable, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -219,11 +219,11 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     connect(cmdSort, &QPushButton::clicked, this, [this] { SortTable(); });
 
     auto* examples = new QHBoxLayout;
-    examples->addWidget(new QLabel(QStringLiteral("例:"), this));
+    examples->addWidget(new QLabel(FromUtf8(texts::kExamplesLabel), this));
     const std::vector<OwnExample>& list = OwnExamples();
     for (std::size_t i = 0; i < list.size(); ++i) {
         QPushButton* example = button("cmdExample", FromUtf8(list[i].name),
-                                      QStringLiteral("この例のデータで表を作ります"));
+                                      FromUtf8(texts::kExampleDescription));
         example->setObjectName(QStringLiteral("cmdExample%1").arg(i + 1));
         connect(example, &QPushButton::clicked, this,
                 [this, i] { ShowExample(static_cast<int>(i)); });
@@ -254,10 +254,10 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     left->addWidget(lblMessage);
 
     // Right: the key, the methods, the counter and the table.
-    auto* keyLabel = new QLabel(QStringLiteral("探索データ(&K)"), this);
+    auto* keyLabel = new QLabel(FromUtf8(texts::kKeyLabel), this);
     keyLabel->setBuddy(txtKey);
     txtKey->setObjectName(QStringLiteral("txtKey"));
-    txtKey->setAccessibleName(QStringLiteral("探索データ"));
+    txtKey->setAccessibleName(keyLabel->text().remove(QStringLiteral("(&K)")));
     txtKey->setMaxLength(kLongestOwnKey);
     auto* search = new QGridLayout;
     search->addWidget(keyLabel, 0, 0);
@@ -271,16 +271,16 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
         methods->addWidget(b);
         methodButtons_.push_back(b);
     }
-    auto* countLabel = new QLabel(QStringLiteral("探索回数"), this);
+    auto* countLabel = new QLabel(FromUtf8(texts::kCountLabel), this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
-    lblCount->setAccessibleName(QStringLiteral("探索回数"));
+    lblCount->setAccessibleName(FromUtf8(texts::kCountLabel));
     lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     methods->addWidget(countLabel);
     methods->addWidget(lblCount);
 
     tblTable->setObjectName(QStringLiteral("tblTable"));
     tblTable->setModel(model_);
-    tblTable->setAccessibleName(QStringLiteral("表"));
+    tblTable->setAccessibleName(FromUtf8(texts::kTableName));
     tblTable->setSelectionMode(QAbstractItemView::NoSelection);
     tblTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblTable->setTabKeyNavigation(false);
@@ -394,16 +394,16 @@ void OwnTableWindow::MakeTable() {
         Say(FromUtf8(read.refusal));
         return;
     }
-    SetTable(*read.table, QStringLiteral("表を作りました。"));
+    SetTable(*read.table, FromUtf8(own_table_texts::kMade));
 }
 
 void OwnTableWindow::LoadBytes(const QByteArray& bytes, const QString& name) {
     KeysRead read = KeysFromFile(std::string_view(bytes.constData(), bytes.size()));
     if (!read.table) {
-        Say(name + QStringLiteral(": ") + FromUtf8(read.refusal));
+        Say(FromUtf8(own_table_texts::FileRefused(name.toStdString(), read.refusal)));
         return;
     }
-    SetTable(*read.table, name + QStringLiteral(" を読みました。"));
+    SetTable(*read.table, FromUtf8(own_table_texts::FileRead(name.toStdString())));
 }
 
 void OwnTableWindow::Open() {
@@ -433,12 +433,12 @@ void OwnTableWindow::Save() {
         return;
     }
     const std::optional<SaveTarget> target =
-        AskWhereToSave(this, QStringLiteral("データを保存"), QStringLiteral("データ.txt"),
+        AskWhereToSave(this, QStringLiteral("データを保存"), FromUtf8(own_table_texts::kSaveFileName),
                        {{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")}},
                        QStandardPaths::DocumentsLocation);
     if (target && SaveFile(this, QStringLiteral("データを保存"), target->path,
                            QByteArray::fromStdString(KeysText(table_)))) {
-        Say(QFileInfo(target->path).fileName() + QStringLiteral(" に保存しました。"));
+        Say(FromUtf8(own_table_texts::Saved(QFileInfo(target->path).fileName().toStdString())));
     }
 }
 
@@ -456,8 +456,7 @@ void OwnTableWindow::ShowExample(int index) {
     }
     const OwnExample& example = OwnExamples().at(static_cast<std::size_t>(index));
     KeysRead read = KeysFromText(example.keys);
-    SetTable(*read.table, QStringLiteral("例「") + FromUtf8(example.name) +
-                              QStringLiteral("」の表を作りました。"));
+    SetTable(*read.table, FromUtf8(own_table_texts::ExampleMade(example.name)));
 }
 
 void OwnTableWindow::SearchBy(SearchMethod method) {

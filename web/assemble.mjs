@@ -43,6 +43,7 @@ const copies = {
   'quorvane.js': join(wasmDir, 'quorvane.js'),
   'quorvane.wasm': join(wasmDir, 'quorvane.wasm'),
   'page.js': join(tsDir, 'page.js'),
+  'own.js': join(tsDir, 'own.js'),
   'sizes_worker.js': join(tsDir, 'sizes_worker.js'),
   'style.css': join(web, 'style.css'),
   'horse.gif': join(root, 'assets/horse.gif'),
@@ -72,8 +73,20 @@ writeFileSync(join(out, 'index.html'), page(
     '<script src="page.js" defer></script>',
   ].join('\n'), body, servedCsp));
 
+// 自分の表で探索, a page of its own: its elements made by own.js, with page.js's helpers.
+const ownTexts = texts.own;
+writeFileSync(join(out, 'own.html'), page(
+  [
+    '<link rel="manifest" href="manifest.webmanifest">',
+    '<link rel="icon" href="app-icon-32.png" type="image/png">',
+    '<link rel="stylesheet" href="style.css">',
+    '<script src="quorvane.js" defer></script>',
+    '<script src="page.js" defer></script>',
+    '<script src="own.js" defer></script>',
+  ].join('\n'), '<div id="own"></div>', servedCsp).replace(escapeHtml(texts.caption), escapeHtml(`${ownTexts.caption} - ${texts.title}`)));
+
 // The service worker keeps every file above; its cache is named after their contents.
-const files = ['./', 'index.html', 'manifest.webmanifest', ...Object.keys(copies)];
+const files = ['./', 'index.html', 'own.html', 'manifest.webmanifest', ...Object.keys(copies)];
 const hash = createHash('sha256');
 for (const name of files.slice(1)) {
   hash.update(name).update(readFileSync(join(out, name)));

@@ -25,10 +25,13 @@
 #include "csv.h"
 #include "lesson.h"
 #include "messages.h"
+#include "own_keys.h"
+#include "own_table_texts.h"
 #include "prediction_texts.h"
 #include "probe_counts.h"
 #include "procedure_tracker.h"
 #include "procedures.h"
+#include "search_table.h"
 #include "search_display.h"
 #include "search_methods.h"
 #include "size_figures.h"
@@ -91,6 +94,64 @@ private:
     StorageTable table_;
     std::string key_;
     std::vector<val> calls_;
+};
+
+// The learner's own table as the page shows it: its rows' keys, and the calls since the last
+// step. Calls only, as WebDisplay's: a thousand rows are drawn once and then only changed.
+class OwnDisplay final : public SearchDisplay {
+public:
+    void SetTable(const SearchTable& table) {
+        letters_.clear();
+        for (int address = kFirstAddress; address <= table.Size(); ++address) {
+            letters_.push_back(table.Key(address));
+        }
+        letters_.push_back(table.SentinelLetter());
+        calls_ = val::array();
+        count_ = 0;
+    }
+    void SetKey(std::string key) { key_ = std::move(key); }
+    void SetAddressColor(int address, CellColor color) override {
+        Add("color", address, val(static_cast<int>(color)));
+    }
+    [[nodiscard]] std::string GetLetter(int address) const override {
+        return Has(address) ? letters_[static_cast<std::size_t>(address - kFirstAddress)]
+                            : std::string();
+    }
+    void SetLetter(int address, std::string_view letter) override {
+        if (Has(address)) {
+            letters_[static_cast<std::size_t>(address - kFirstAddress)] = letter;
+        }
+        Add("letter", address, val(std::string(letter)));
+    }
+    void SetProbeCount(std::string_view count) override {
+        Add("counter", 0, val(std::string(count)));
+    }
+    [[nodiscard]] std::string GetSearchKey() const override { return key_; }
+    void Prompt(std::string_view /*text*/) override {}
+    val TakeCalls() {
+        val calls = calls_;
+        calls_ = val::array();
+        count_ = 0;
+        return calls;
+    }
+
+private:
+    [[nodiscard]] bool Has(int address) const {
+        return address >= kFirstAddress &&
+               static_cast<std::size_t>(address - kFirstAddress) < letters_.size();
+    }
+    void Add(const char* op, int address, val value) {
+        val call = val::array();
+        call.set(0, val(op));
+        call.set(1, val(address));
+        call.set(2, std::move(value));
+        calls_.set(count_++, call);
+    }
+
+    std::vector<std::string> letters_;
+    std::string key_;
+    val calls_ = val::array();
+    int count_ = 0;
 };
 
 // Whether `proposed` is `kept` with something put in (its start still leads and its end still
@@ -196,10 +257,52 @@ public:
             return false;
         }
         display_.SetKey(key);
+        walked_ = &display_;
         lesson_.Start(kSearchMethods.at(static_cast<std::size_t>(method)), key);
         reviewed_.reset();
         return true;
     }
+
+    // The learner's own table (自分の表で探索): searched by the same lesson, drawn on its own
+    // display.
+    bool StartOwn(int method, const std::string& key) {
+        if (lesson_.Running() || method < 0 ||
+            static_cast<std::size_t>(method) >= kSearchMethods.size()) {
+            return false;
+        }
+        own_.SetKey(key);
+        own_.SetTable(ownTable_);
+        walked_ = &own_;
+        lesson_.Start(kSearchMethods.at(static_cast<std::size_t>(method)), key, ownTable_);
+        reviewed_.reset();
+        return true;
+    }
+    // Keys typed or pasted (表にする): {table, message}; the table null where refused, which
+    // keeps the one there.
+    val OwnFromText(const std::string& text) {
+        return Replaced(KeysFromText(text), std::string(own_table_texts::kMade));
+    }
+    // A file's bytes (開く...), whatever their encoding; `name` only for the message.
+    val OwnFromFile(const std::string& bytes, const std::string& name) {
+        KeysRead read = KeysFromFile(bytes);
+        if (!read.table) {
+            read.refusal = own_table_texts::FileRefused(name, read.refusal);
+        }
+        return Replaced(std::move(read), own_table_texts::FileRead(name));
+    }
+    val OwnExample(int index) {
+        const std::vector<quorvane::OwnExample>& examples = OwnExamples();
+        if (index < 0 || static_cast<std::size_t>(index) >= examples.size()) {
+            return val::null();
+        }
+        const quorvane::OwnExample& example = examples[static_cast<std::size_t>(index)];
+        return Replaced(KeysFromText(example.keys), own_table_texts::ExampleMade(example.name));
+    }
+    val OwnSort() {
+        return Replaced(KeysRead{ownTable_.Sorted(), {}}, own_table_texts::SortedWhat(ownTable_));
+    }
+    [[nodiscard]] std::string OwnKeysText() const { return KeysText(ownTable_); }
+    [[nodiscard]] bool OwnAscending() const { return ownTable_.IsAscending(); }
 
     // The prediction mode, from the next search on; not changed while a search is walked.
     bool SetPredictionMode(bool on) {
@@ -320,9 +423,9 @@ public:
 
     // {calls, pause}: the step's display calls, then the pause to show ({kind, text}) or null.
     val Advance() {
-        const std::optional<Pause> pause = lesson_.Advance(display_);
+        const std::optional<Pause> pause = lesson_.Advance(*walked_);
         val result = val::object();
-        result.set("calls", display_.TakeCalls());
+        result.set("calls", walked_ == &own_ ? own_.TakeCalls() : display_.TakeCalls());
         if (pause) {
             val shown = val::object();
             shown.set("kind", val(static_cast<int>(pause->kind)));
@@ -349,8 +452,34 @@ private:
         return shown;
     }
 
+    // The table shown, its rows, its summary and the message, after a replacement; refused
+    // (read.table empty), the refusal alone, and the table kept.
+    val Replaced(KeysRead read, const std::string& message) {
+        val shown = val::object();
+        if (!read.table || lesson_.Running()) {
+            shown.set("table", val::null());
+            shown.set("message", Text(read.refusal));
+            return shown;
+        }
+        ownTable_ = std::move(*read.table);
+        lesson_.OwnTableReplaced();
+        val rows = val::array();
+        for (int address = kFirstAddress; address <= ownTable_.Size(); ++address) {
+            rows.set(address - kFirstAddress, Text(ownTable_.Key(address)));
+        }
+        rows.set(ownTable_.Size(), Text(ownTable_.SentinelLetter()));
+        shown.set("table", rows);
+        shown.set("summary", Text(own_table_texts::Summary(ownTable_)));
+        shown.set("keys", Text(KeysText(ownTable_)));
+        shown.set("message", Text(message));
+        return shown;
+    }
+
     Lesson lesson_;
     WebDisplay display_;
+    OwnDisplay own_;
+    SearchDisplay* walked_ = &display_;
+    SearchTable ownTable_ = OwnTable({"A"});
     // What a review shows on the table; empty while none does.
     std::optional<TablePicture> reviewed_;
 };
@@ -542,6 +671,40 @@ val Texts() {
              ArrayOf(kSizeMethods, [](SearchMethod m) { return Text(MethodName(m)); }));
     tool.set("offeredSizes", ArrayOf(kOfferedSizes, [](int n) { return val(n); }));
     all.set("tools", tool);
+
+    namespace own = own_table_texts;
+    val ownTexts = val::object();
+    const Named ownNamed[] = {
+        {"caption", own::kCaption},
+        {"keysLabel", own::kKeysLabel},
+        {"keysDescription", own::kKeysDescription},
+        {"make", own::kMake},
+        {"makeDescription", own::kMakeDescription},
+        {"open", own::kOpen},
+        {"openDescription", own::kOpenDescription},
+        {"save", own::kSave},
+        {"saveDescription", own::kSaveDescription},
+        {"saveFileName", own::kSaveFileName},
+        {"sort", own::kSort},
+        {"sortDescription", own::kSortDescription},
+        {"examplesLabel", own::kExamplesLabel},
+        {"exampleDescription", own::kExampleDescription},
+        {"keyLabel", own::kKeyLabel},
+        {"countLabel", own::kCountLabel},
+        {"tableName", own::kTableName},
+        {"unsortedBinary", own::kUnsortedBinaryQuestion},
+        {"yes", own::kYes},
+        {"no", own::kNo},
+    };
+    for (const auto& [name, text] : ownNamed) {
+        ownTexts.set(name, Text(text));
+    }
+    ownTexts.set("examples",
+                 ArrayOf(OwnExamples(), [](const OwnExample& e) { return Text(e.name); }));
+    ownTexts.set("storedHeading", Text(TableTerms::Of(OwnTable({"A"})).StoredName()));
+    ownTexts.set("longestKey", val(kLongestOwnKey));
+    ownTexts.set("mostFileBytes", val(static_cast<double>(kMostKeyFileBytes)));
+    all.set("own", ownTexts);
     return all;
 }
 
@@ -572,7 +735,14 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("lastKey", &Bridge::LastKey)
         .function("steps", &Bridge::Steps)
         .function("review", &Bridge::Review)
-        .function("endReview", &Bridge::EndReview);
+        .function("endReview", &Bridge::EndReview)
+        .function("startOwn", &Bridge::StartOwn)
+        .function("ownFromText", &Bridge::OwnFromText)
+        .function("ownFromFile", &Bridge::OwnFromFile)
+        .function("ownExample", &Bridge::OwnExample)
+        .function("ownSort", &Bridge::OwnSort)
+        .function("ownKeysText", &Bridge::OwnKeysText)
+        .function("ownAscending", &Bridge::OwnAscending);
     emscripten::function("probes", &quorvane::Probes);
     emscripten::class_<quorvane::Sizes>("Sizes")
         .constructor<>()

@@ -37,6 +37,7 @@ interface Texts {
     colors: string[];
     rows: [string, string][];
     tools: ToolTexts;
+    own: OwnTexts;
 }
 
 // The learning tools' words (learning/tool_texts.h, prediction_texts.h).
@@ -179,7 +180,8 @@ const menuItems = (t: Texts): [string, [string, string, string][]][] => [
     [t.otherMenu, [['about', t.aboutMenuItem, 'V']]],
     [t.tools.menu, [['record', t.tools.record, 'R'], ['comparison', t.tools.comparison, 'G'],
         ['predict', t.tools.predictionMode, ''], ['cues', t.tools.cuesItem, ''],
-        ['procedure', t.tools.procedure, 'J'], ['auto', t.tools.autoAdvance, ''], ['sizes', t.tools.sizes, 'D']]],
+        ['procedure', t.tools.procedure, 'J'], ['auto', t.tools.autoAdvance, ''], ['sizes', t.tools.sizes, 'D'],
+        ['own', t.own.caption, '']]],
 ];
 
 // The page's elements as HTML, all their words from the C++. The build writes it into the
@@ -193,7 +195,10 @@ function markup(t: Texts): string {
             'aria-keyshortcuts': `Alt+${key.toUpperCase()}`, 'data-mnemonic': key,
         }, h('span', {}, html));
         const list = h('div', { role: 'menu', class: 'menu-list', hidden: '' }, ...items.map(([name, itemCaption, letter]) =>
-            letter
+            name === 'own'
+                // A page of its own: a link, so that it opens where the learner wants it.
+                ? h('a', { role: 'menuitem', id: `menu-${name}`, href: 'own.html' }, h('span', {}, escapeHtml(itemCaption)))
+                : letter
                 ? h('button', { type: 'button', role: 'menuitem', id: `menu-${name}`, 'data-window': name, 'aria-keyshortcuts': `Control+${letter}` },
                     h('span', {}, escapeHtml(itemCaption)), h('kbd', {}, `Ctrl+${letter}`))
                 : h('button', { type: 'button', role: 'menuitemcheckbox', id: `menu-${name}`, 'data-switch': name, 'aria-checked': 'false' },
@@ -972,6 +977,10 @@ class Page implements PanelHost {
         this.question = this.makeQuestion();
         this.answer = this.question.querySelector('input')!;
         this.answerWhy = this.question.querySelector('.why')!;
+        // The single file has no page beside it to go to.
+        if ((window as unknown as { quorvaneAssets?: object }).quorvaneAssets) {
+            document.getElementById('menu-own')?.remove();
+        }
         this.wireMenus();
 
         // The prompt: the caption is the title, one OK; modal, the table left in view.
@@ -1024,7 +1033,7 @@ class Page implements PanelHost {
         for (const menu of document.querySelectorAll<HTMLElement>('.menu')) {
             const opener = menu.querySelector<HTMLButtonElement>('.menu-opener')!;
             const list = menu.querySelector<HTMLElement>('.menu-list')!;
-            for (const item of list.querySelectorAll<HTMLButtonElement>('[role=menuitem]')) {
+            for (const item of list.querySelectorAll<HTMLButtonElement>('button[role=menuitem]')) {
                 item.addEventListener('click', () => {
                     this.closeMenus();
                     this.open(item.dataset.window!);
@@ -1501,8 +1510,8 @@ class Page implements PanelHost {
 }
 
 function start(): void {
-    if (typeof document === 'undefined') {
-        return;  // read by the build for markup(), not shown
+    if (typeof document === 'undefined' || document.getElementById('own')) {
+        return;  // read by the build for markup(), not shown; or the page 自分の表で探索 (own.ts)
     }
     const options: Record<string, unknown> = {};
     createQuorvane(options).then((module) => {

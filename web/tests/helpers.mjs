@@ -126,7 +126,7 @@ export async function walkSearch(page, method, answer = (p) => p.click('#prompt-
 }
 
 // For a whole test file: the page served and a browser started before its tests, both closed
-// after them; open() opens the page in a new one of the browser's pages.
+// after them; open() opens the page (or `path` beside it) in a new one of the browser's pages.
 export function servedBrowser() {
   let browser;
   let server;
@@ -138,5 +138,5 @@ export function servedBrowser() {
     await browser?.close();
     await server?.close();
   });
-  return { open: (options) => openPage(browser, server.url, options) };
+  return { open: (options, path = '') => openPage(browser, server.url + path, options) };
 }
