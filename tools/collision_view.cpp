@@ -23,6 +23,7 @@
 
 #include "cell_colors.h"
 #include "collision_chart.h"
+#include "collision_texts.h"
 #include "design.h"
 #include "messages.h"
 #include "prediction_texts.h"
@@ -33,36 +34,29 @@
 namespace quorvane {
 namespace {
 
-const QString kCellsLabel = QStringLiteral("表の大きさ M:");
-const QString kRuleLabel = QStringLiteral("ハッシュ関数:");
-const QString kCollisionLabel = QStringLiteral("衝突の扱い:");
+namespace words = collision_texts;
+const QString kCellsLabel = FromUtf8(words::kCellsLabel);
+const QString kRuleLabel = FromUtf8(words::kRuleLabel);
+const QString kCollisionLabel = FromUtf8(words::kCollisionLabel);
 const QString kWorking = QStringLiteral("ハッシュ値の計算も示す");
 const QString kPredicting = FromUtf8(prediction_texts::kModeItem);
-const QString kInsert = QStringLiteral("格納する");
+const QString kInsert = FromUtf8(words::kInsert);
 const QString kInsertRest = QStringLiteral("残りをまとめて格納");
-const QString kEmpty = QStringLiteral("空にする");
-const QString kKeyLabel = QStringLiteral("探すデータ:");
-const QString kSearch = QStringLiteral("探索");
-const QString kDelete = QStringLiteral("削除");
-const QString kTableTab = QStringLiteral("ハッシュ表");
+const QString kEmpty = FromUtf8(words::kEmpty);
+const QString kKeyLabel = FromUtf8(words::kKeyLabel);
+const QString kSearch = FromUtf8(words::kSearch);
+const QString kDelete = FromUtf8(words::kDelete);
+const QString kTableTab = FromUtf8(words::kTableName);
 const QString kChartTab = QStringLiteral("負荷率と探索回数");
-const QString kRecordTab = QStringLiteral("記録");
+const QString kRecordTab = FromUtf8(words::kRecordName);
 const QString kProcedureLabel = ProcedureView::kCaption + QLatin1Char(':');
-const QString kMarker = QStringLiteral("▶ ");
+const QString kMarker = FromUtf8(words::kMarker);
 const QString kUnmarked = QStringLiteral("　 ");
 // How the record names an operation.
 QString OperationWord(Operation operation) {
-    switch (operation) {
-        case Operation::Insert:
-            return QStringLiteral("格納");
-        case Operation::Delete:
-            return QStringLiteral("削除");
-        case Operation::Search:
-            break;
-    }
-    return QStringLiteral("探索");
+    return FromUtf8(words::OperationWord(operation));
 }
-const QString kEmptyWord = QStringLiteral("空");
+const QString kEmptyWord = FromUtf8(words::kEmptyWord);
 const QString kAddressHeader = QStringLiteral("アドレス");
 const QString kDataHeader = QStringLiteral("格納データ");
 constexpr std::array kRules{HashRule::Offset13, HashRule::Plain};
@@ -197,24 +191,21 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     cells_->setRange(kFewestCells, kMostCells);
     cells_->setValue(table_.Settings().cells);
     cells_->setAccessibleName(kCellsLabel.chopped(1));
-    cells_->setAccessibleDescription(
-        QStringLiteral("ハッシュ表のセルの数（2〜1000）。変えると表は空になります"));
+    cells_->setAccessibleDescription(FromUtf8(words::kCellsDescription));
     rule_ = new QComboBox(this);
     rule_->setObjectName(QStringLiteral("rule"));
     for (const HashRule rule : kRules) {
         rule_->addItem(FromUtf8(RuleName(rule)));
     }
     rule_->setAccessibleName(kRuleLabel.chopped(1));
-    rule_->setAccessibleDescription(
-        QStringLiteral("文字列の文字コードは各文字のシフトJISコードの和、整数はその値です。変えると"
-                       "表は空になります"));
+    rule_->setAccessibleDescription(FromUtf8(words::kRuleDescription));
     collision_ = new QComboBox(this);
     collision_->setObjectName(QStringLiteral("collision"));
     for (const Collision collision : kCollisions) {
         collision_->addItem(FromUtf8(CollisionName(collision)));
     }
     collision_->setAccessibleName(kCollisionLabel.chopped(1));
-    collision_->setAccessibleDescription(QStringLiteral("変えると表は空になります"));
+    collision_->setAccessibleDescription(FromUtf8(words::kCollisionDescription));
     settings->addRow(kCellsLabel, cells_);
     settings->addRow(kRuleLabel, rule_);
     settings->addRow(kCollisionLabel, collision_);
@@ -244,8 +235,7 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     insertRest_ = design::MakeButton("insertRest", kInsertRest, this);
     insertRest_->setAccessibleDescription(QStringLiteral("残りのデータを確認なしで順に格納します"));
     empty_ = design::MakeButton("empty", kEmpty, this);
-    empty_->setAccessibleDescription(
-        QStringLiteral("ハッシュ表を空にして、最初のデータからやり直します"));
+    empty_->setAccessibleDescription(FromUtf8(words::kEmptyDescription));
     connect(insert_, &QPushButton::clicked, this, &CollisionView::InsertNext);
     connect(insertRest_, &QPushButton::clicked, this, &CollisionView::InsertRest);
     connect(empty_, &QPushButton::clicked, this, [this] {
@@ -267,9 +257,9 @@ CollisionView::CollisionView(std::vector<std::string> keys, bool wholeNumbers, Q
     key_->setAccessibleName(kKeyLabel.chopped(1));
     keyLabel->setBuddy(key_);
     search_ = design::MakeButton("search", kSearch, this);
-    search_->setAccessibleDescription(QStringLiteral("入力したデータをハッシュ表で探します"));
+    search_->setAccessibleDescription(FromUtf8(words::kSearchDescription));
     delete_ = design::MakeButton("delete", kDelete, this);
-    delete_->setAccessibleDescription(QStringLiteral("入力したデータをハッシュ表から削除します"));
+    delete_->setAccessibleDescription(FromUtf8(words::kDeleteDescription));
     connect(search_, &QPushButton::clicked, this, [this] { SearchFor(key_->text()); });
     connect(key_, &QLineEdit::returnPressed, this, [this] { SearchFor(key_->text()); });
     connect(delete_, &QPushButton::clicked, this, [this] { Delete(key_->text()); });
@@ -475,11 +465,8 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
         // The record first: its line is there while the prompt waits.
         {
             const QSignalBlocker quiet(record_);
-            record_->addItem(
-                QStringLiteral("%1%2 %3: %4")
-                    .arg(OperationWord(walked.operation), FromUtf8(text_style::Quoted(run.key)))
-                    .arg(i + 1)
-                    .arg(FromUtf8(step.text)));
+            record_->addItem(FromUtf8(words::RecordLine(walked.operation, run.key,
+                                                        static_cast<int>(i + 1), step.text)));
             recordSteps_.emplace_back(walked_.size() - 1, i);
             record_->setCurrentRow(record_->count() - 1);
         }
@@ -580,14 +567,8 @@ void CollisionView::ShowFigures() {
 
 void CollisionView::Update() {
     const int keys = static_cast<int>(keys_.size());
-    if (next_ < keys_.size()) {
-        nextLabel_->setText(QStringLiteral("次に格納するデータ: %1（%2 個目 / %3 個）")
-                                .arg(FromUtf8(text_style::Quoted(keys_[next_])))
-                                .arg(next_ + 1)
-                                .arg(keys));
-    } else {
-        nextLabel_->setText(QStringLiteral("%1 個のデータをすべて格納しました。").arg(keys));
-    }
+    nextLabel_->setText(FromUtf8(words::NextToInsert(next_ < keys_.size() ? keys_[next_] : "",
+                                                     static_cast<int>(next_), keys)));
     insert_->setEnabled(next_ < keys_.size());
     insertRest_->setEnabled(next_ < keys_.size());
     insert_->setAccessibleDescription(nextLabel_->text());
@@ -604,14 +585,11 @@ QString CollisionView::CellText(int address) const {
 }
 
 QString CollisionView::CounterText() const {
-    return QStringLiteral("調べた回数: %1").arg(probes_);
+    return FromUtf8(words::Counter(probes_));
 }
 
 QString CollisionView::LoadText() const {
-    return QStringLiteral("負荷率 α = n / M = %1 / %2 = %3")
-        .arg(shown_->Stored())
-        .arg(shown_->Settings().cells)
-        .arg(shown_->LoadFactor(), 0, 'f', 2);
+    return FromUtf8(words::Load(shown_->Stored(), shown_->Settings().cells));
 }
 
 }  // namespace quorvane

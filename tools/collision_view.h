@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "collision_table.h"
+#include "collision_texts.h"
+#include "design.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,7 +46,7 @@ class CollisionView : public QWidget {
 
 public:
     // The caption: a host's tab text, and the view's accessible name.
-    static inline const QString kCaption = QStringLiteral("衝突と探査");
+    static inline const QString kCaption = FromUtf8(collision_texts::kCaption);
 
     // The keys in the order 格納する takes them; `wholeNumbers` where every key is one.
     CollisionView(std::vector<std::string> keys, bool wholeNumbers, QWidget* parent);

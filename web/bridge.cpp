@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "address_answer.h"
+#include "collision_table.h"
+#include "collision_texts.h"
 #include "csv.h"
 #include "lesson.h"
 #include "messages.h"
@@ -302,6 +304,40 @@ public:
         return Replaced(KeysRead{ownTable_.Sorted(), {}}, own_table_texts::SortedWhat(ownTable_));
     }
     [[nodiscard]] std::string OwnKeysText() const { return KeysText(ownTable_); }
+
+    // 衝突と探査 over the own table's keys. New settings (M, the hash function's and the way's
+    // index) empty the table; {cells, next, insertable, counter, load, settings}.
+    val CollisionSettings(int cells, int rule, int collision) {
+        collisions_ = CollisionTable(
+            {std::clamp(cells, kFewestCells, kMostCells),
+             rule == 1 ? HashRule::Plain : HashRule::Offset13,
+             collision == 1 ? Collision::Chaining : Collision::LinearProbing},
+            ownTable_.Order() == KeyOrder::Number);
+        nextKey_ = 0;
+        return CollisionStatus(0);
+    }
+    // The next key stored, one step a prompt: {steps, before, after, procedure, status}; null
+    // once every key is in.
+    val CollisionInsert() {
+        if (nextKey_ >= ownTable_.Size()) {
+            return val::null();
+        }
+        const CollisionTable before = collisions_;
+        const OperationRun run = collisions_.Insert(ownTable_.Key(nextKey_ + 1));
+        // A key refused stays next, so that nothing is lost; one met again is done with.
+        if (run.outcome != OperationRun::Outcome::Full) {
+            ++nextKey_;
+        }
+        return CollisionWalk(before, run);
+    }
+    val CollisionSearch(const std::string& key) {
+        return CollisionWalk(collisions_, collisions_.Search(key));
+    }
+    val CollisionDelete(const std::string& key) {
+        const CollisionTable before = collisions_;
+        const OperationRun run = collisions_.Delete(key);
+        return CollisionWalk(before, run);
+    }
     [[nodiscard]] bool OwnAscending() const { return ownTable_.IsAscending(); }
 
     // The prediction mode, from the next search on; not changed while a search is walked.
@@ -463,6 +499,10 @@ private:
         }
         ownTable_ = std::move(*read.table);
         lesson_.OwnTableReplaced();
+        // 衝突と探査 made again over the new keys, M as many as they are.
+        collisions_ = CollisionTable({std::clamp(ownTable_.Size(), kFewestCells, kMostCells)},
+                                     ownTable_.Order() == KeyOrder::Number);
+        nextKey_ = 0;
         val rows = val::array();
         for (int address = kFirstAddress; address <= ownTable_.Size(); ++address) {
             rows.set(address - kFirstAddress, Text(ownTable_.Key(address)));
@@ -472,7 +512,70 @@ private:
         shown.set("summary", Text(own_table_texts::Summary(ownTable_)));
         shown.set("keys", Text(KeysText(ownTable_)));
         shown.set("message", Text(message));
+        shown.set("collisions", CollisionStatus(0));
         return shown;
+    }
+
+    static val CellsOf(const CollisionTable& table) {
+        val cells = val::array();
+        for (int address = 1; address <= table.Settings().cells; ++address) {
+            const HashCell& cell = table.Cell(address);
+            val shown = val::array();
+            shown.set(0, Text(CellText(cell)));
+            shown.set(1, val(cell.deleted));
+            cells.set(address - 1, shown);
+        }
+        return cells;
+    }
+    [[nodiscard]] val CollisionStatus(int probes) const {
+        namespace words = collision_texts;
+        const int keys = ownTable_.Size();
+        val status = val::object();
+        status.set("cells", CellsOf(collisions_));
+        status.set("next", Text(words::NextToInsert(
+                               nextKey_ < keys ? ownTable_.Key(nextKey_ + 1) : std::string(),
+                               nextKey_, keys)));
+        status.set("insertable", val(nextKey_ < keys));
+        status.set("counter", Text(words::Counter(probes)));
+        status.set("load", Text(words::Load(collisions_.Stored(), collisions_.Settings().cells)));
+        status.set("cellCount", val(collisions_.Settings().cells));
+        return status;
+    }
+    val CollisionWalk(const CollisionTable& before, const OperationRun& run) {
+        const HashSettings& settings = collisions_.Settings();
+        const std::vector<CollisionStep> steps = CollisionSteps(run, settings);
+        val walk = val::object();
+        int i = 0;
+        walk.set("steps", ArrayOf(steps, [&](const CollisionStep& step) {
+                     val shown = val::object();
+                     shown.set("text", Text(step.text));
+                     shown.set("record", Text(collision_texts::RecordLine(run.operation, run.key,
+                                                                          ++i, step.text)));
+                     shown.set("colors", ArrayOf(step.colors, [](const auto& color) {
+                                   val pair = val::array();
+                                   pair.set(0, val(color.first));
+                                   pair.set(1, val(static_cast<int>(color.second)));
+                                   return pair;
+                               }));
+                     shown.set("counter", Text(collision_texts::Counter(step.probes)));
+                     shown.set("changed", val(step.changed));
+                     shown.set("line", step.line ? val(static_cast<int>(*step.line)) : val::null());
+                     val variables = val::array();
+                     int v = 0;
+                     for (const auto& [name, value] : step.variables) {
+                         variables.set(v++, Strings({name, value}));
+                     }
+                     shown.set("variables", variables);
+                     return shown;
+                 }));
+        walk.set("before", CellsOf(before));
+        walk.set("beforeLoad", Text(collision_texts::Load(before.Stored(), settings.cells)));
+        const CollisionProcedure& procedure = ProcedureFor(run.operation, settings);
+        walk.set("comments",
+                 ArrayOf(procedure.comments, [](const std::string& c) { return Text(c); }));
+        walk.set("lines", ArrayOf(procedure.lines, [](const std::string& c) { return Text(c); }));
+        walk.set("status", CollisionStatus(steps.empty() ? 0 : steps.back().probes));
+        return walk;
     }
 
     Lesson lesson_;
@@ -480,6 +583,8 @@ private:
     OwnDisplay own_;
     SearchDisplay* walked_ = &display_;
     SearchTable ownTable_ = OwnTable({"A"});
+    CollisionTable collisions_{{}, false};
+    int nextKey_ = 0;  // the own table's next key to store, from 0
     // What a review shows on the table; empty while none does.
     std::optional<TablePicture> reviewed_;
 };
@@ -676,6 +781,7 @@ val Texts() {
     val ownTexts = val::object();
     const Named ownNamed[] = {
         {"caption", own::kCaption},
+        {"searchTab", own::kSearchTab},
         {"keysLabel", own::kKeysLabel},
         {"keysDescription", own::kKeysDescription},
         {"make", own::kMake},
@@ -705,6 +811,41 @@ val Texts() {
     ownTexts.set("longestKey", val(kLongestOwnKey));
     ownTexts.set("mostFileBytes", val(static_cast<double>(kMostKeyFileBytes)));
     all.set("own", ownTexts);
+
+    namespace words = collision_texts;
+    val collision = val::object();
+    const Named collisionNamed[] = {
+        {"caption", words::kCaption},
+        {"cellsLabel", words::kCellsLabel},
+        {"cellsDescription", words::kCellsDescription},
+        {"ruleLabel", words::kRuleLabel},
+        {"ruleDescription", words::kRuleDescription},
+        {"collisionLabel", words::kCollisionLabel},
+        {"collisionDescription", words::kCollisionDescription},
+        {"insert", words::kInsert},
+        {"empty", words::kEmpty},
+        {"emptyDescription", words::kEmptyDescription},
+        {"keyLabel", words::kKeyLabel},
+        {"search", words::kSearch},
+        {"searchDescription", words::kSearchDescription},
+        {"delete", words::kDelete},
+        {"deleteDescription", words::kDeleteDescription},
+        {"tableName", words::kTableName},
+        {"marker", words::kMarker},
+        {"deleted", kDeletedWord},
+        {"procedure", tools::kProcedureCaption},
+        {"record", words::kRecordName},
+        {"variables", tools::kVariables},
+    };
+    for (const auto& [name, text] : collisionNamed) {
+        collision.set(name, Text(text));
+    }
+    collision.set("rules", Strings({RuleName(HashRule::Offset13), RuleName(HashRule::Plain)}));
+    collision.set("ways", Strings({CollisionName(Collision::LinearProbing),
+                                   CollisionName(Collision::Chaining)}));
+    collision.set("fewestCells", val(kFewestCells));
+    collision.set("mostCells", val(kMostCells));
+    all.set("collision", collision);
     return all;
 }
 
@@ -742,7 +883,11 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("ownExample", &Bridge::OwnExample)
         .function("ownSort", &Bridge::OwnSort)
         .function("ownKeysText", &Bridge::OwnKeysText)
-        .function("ownAscending", &Bridge::OwnAscending);
+        .function("ownAscending", &Bridge::OwnAscending)
+        .function("collisionSettings", &Bridge::CollisionSettings)
+        .function("collisionInsert", &Bridge::CollisionInsert)
+        .function("collisionSearch", &Bridge::CollisionSearch)
+        .function("collisionDelete", &Bridge::CollisionDelete);
     emscripten::function("probes", &quorvane::Probes);
     emscripten::class_<quorvane::Sizes>("Sizes")
         .constructor<>()

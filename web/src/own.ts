@@ -9,14 +9,41 @@ interface OwnTexts {
     make: string; makeDescription: string; open: string; openDescription: string;
     save: string; saveDescription: string; saveFileName: string; sort: string; sortDescription: string;
     examplesLabel: string; exampleDescription: string; keyLabel: string; countLabel: string; tableName: string;
-    storedHeading: string;
+    storedHeading: string; searchTab: string;
     unsortedBinary: string; yes: string; no: string;
     examples: string[]; longestKey: number; mostFileBytes: number;
 }
 
+// 衝突と探査's words (learning/collision_texts.h).
+interface CollisionTexts {
+    caption: string; cellsLabel: string; cellsDescription: string; ruleLabel: string; ruleDescription: string;
+    collisionLabel: string; collisionDescription: string; insert: string; empty: string; emptyDescription: string;
+    keyLabel: string; search: string; searchDescription: string; delete: string; deleteDescription: string;
+    tableName: string; marker: string; deleted: string; procedure: string; record: string; variables: string;
+    rules: string[]; ways: string[]; fewestCells: number; mostCells: number;
+}
+
+// A hash table's cells: [text, 削除済み] by address - 1.
+type HashCells = [string, boolean][];
+
+interface CollisionStatus { cells: HashCells; next: string; insertable: boolean; counter: string; load: string; cellCount: number }
+
+interface CollisionStepShown {
+    text: string; record: string; colors: [number, number][]; counter: string; changed: boolean;
+    line: number | null; variables: [string, string][];
+}
+
+// One operation walked: its pauses, the table before and after it, its procedure.
+interface CollisionWalk {
+    steps: CollisionStepShown[]; before: HashCells; beforeLoad: string; comments: string[]; lines: string[];
+    status: CollisionStatus;
+}
+
 // What a replacement of the table did: the rows (the sentinel's last) and the words, or only
 // the refusal (table null), the table kept.
-interface OwnReplaced { table: string[] | null; summary?: string; keys?: string; message: string }
+interface OwnReplaced {
+    table: string[] | null; summary?: string; keys?: string; message: string; collisions?: CollisionStatus;
+}
 
 interface OwnLessonHandle extends LessonHandle {
     startOwn(method: number, key: string): boolean;
@@ -26,6 +53,231 @@ interface OwnLessonHandle extends LessonHandle {
     ownSort(): OwnReplaced;
     ownKeysText(): string;
     ownAscending(): boolean;
+    collisionSettings(cells: number, rule: number, way: number): CollisionStatus;
+    collisionInsert(): CollisionWalk | null;
+    collisionSearch(key: string): CollisionWalk;
+    collisionDelete(key: string): CollisionWalk;
+}
+
+// 衝突と探査: the own table's keys hashed into M cells, one operation at a time, each pause a
+// prompt of the page's; the cells, 手順 and the record as CollisionSteps says.
+class Collisions {
+    readonly root: HTMLElement;
+    private readonly cells: HTMLInputElement;
+    private readonly rule: HTMLSelectElement;
+    private readonly way: HTMLSelectElement;
+    private readonly next: HTMLElement;
+    private readonly insert: HTMLButtonElement;
+    private readonly key: HTMLInputElement;
+    private readonly counter: HTMLElement;
+    private readonly load: HTMLElement;
+    private readonly rows: HTMLTableSectionElement;
+    private readonly scroller: HTMLElement;
+    private readonly procedure: HTMLOListElement;
+    private readonly variables: HTMLElement;
+    private readonly record: HTMLOListElement;
+    // What each cell shows now, so that a step rewrites only the cells it changes.
+    private shown: HashCells = [];
+    private addressCells: HTMLTableCellElement[] = [];
+    private keyCells: HTMLTableCellElement[] = [];
+
+    constructor(private readonly lesson: OwnLessonHandle, private readonly t: CollisionTexts, addressHeading: string,
+        storedHeading: string, private readonly colors: string[], private readonly colorNames: string[],
+        private readonly busy: () => boolean, private readonly prompt: (text: string, then: () => void) => void) {
+        this.root = element('section', { id: 'own-collisions', role: 'tabpanel', 'aria-labelledby': 'own-tab-1', hidden: '' });
+        const field = (label: string, control: HTMLElement) => {
+            const wrap = element('label', { class: 'own-field' });
+            wrap.append(element('span', {}, label), control);
+            return wrap;
+        };
+        this.cells = element('input', {
+            id: 'collision-cells', type: 'number', min: String(t.fewestCells), max: String(t.mostCells), step: '1',
+            inputmode: 'numeric', 'aria-description': t.cellsDescription,
+        });
+        this.rule = element('select', { id: 'collision-rule', 'aria-description': t.ruleDescription });
+        t.rules.forEach((name, index) => this.rule.append(element('option', { value: String(index) }, name)));
+        this.way = element('select', { id: 'collision-way', 'aria-description': t.collisionDescription });
+        t.ways.forEach((name, index) => this.way.append(element('option', { value: String(index) }, name)));
+        for (const control of [this.cells, this.rule, this.way]) {
+            control.addEventListener('change', () => this.settingsChanged());
+        }
+        const settings = element('div', { class: 'own-buttons' });
+        settings.append(field(t.cellsLabel, this.cells), field(t.ruleLabel, this.rule), field(t.collisionLabel, this.way));
+
+        this.next = element('p', { id: 'collision-next' });
+        this.insert = this.button(t.insert, '', () => this.walk(this.lesson.collisionInsert()));
+        this.insert.id = 'collision-insert';
+        this.insert.setAttribute('aria-describedby', 'collision-next');
+        const empty = this.button(t.empty, t.emptyDescription, () => this.settingsChanged());
+        const inserting = element('div', { class: 'own-buttons' });
+        inserting.append(this.insert, empty);
+
+        this.key = element('input', { id: 'collision-key', type: 'text', autocomplete: 'off', spellcheck: 'false', lang: 'ja' });
+        const keyRow = element('div', { class: 'own-buttons' });
+        keyRow.append(field(t.keyLabel, this.key),
+            this.button(t.search, t.searchDescription, () => this.walk(this.lesson.collisionSearch(this.key.value))),
+            this.button(t.delete, t.deleteDescription, () => this.walk(this.lesson.collisionDelete(this.key.value))));
+
+        this.counter = element('output', { id: 'collision-counter' });
+        this.load = element('output', { id: 'collision-load' });
+        const figures = element('p', { class: 'own-figures' });
+        figures.append(this.counter, this.load);
+
+        const table = element('table', { id: 'collision-table' });
+        const head = element('thead');
+        const headRow = element('tr');
+        headRow.append(element('th', { scope: 'col' }, addressHeading), element('th', { scope: 'col' }, storedHeading));
+        head.append(headRow);
+        this.rows = element('tbody');
+        table.append(head, this.rows);
+        this.scroller = element('div', { class: 'own-scroller', tabindex: '0', role: 'region', 'aria-label': t.tableName });
+        this.scroller.append(table);
+
+        const left = element('div', { class: 'own-column' });
+        left.append(settings, this.next, inserting, keyRow, figures, this.scroller);
+
+        this.procedure = element('ol', { id: 'collision-procedure', class: 'own-list', 'aria-labelledby': 'collision-procedure-heading' });
+        this.variables = element('p', { id: 'collision-variables' });
+        this.record = element('ol', { id: 'collision-record', class: 'own-list', 'aria-labelledby': 'collision-record-heading', tabindex: '0' });
+        const right = element('div', { class: 'own-column' });
+        right.append(element('h2', { id: 'collision-procedure-heading' }, t.procedure), this.procedure,
+            element('h2', {}, t.variables), this.variables,
+            element('h2', { id: 'collision-record-heading' }, t.record), this.record);
+        this.root.append(left, right);
+    }
+
+    private button(caption: string, description: string, act: () => void): HTMLButtonElement {
+        const made = element('button', description ? { type: 'button', 'aria-description': description } : { type: 'button' }, caption);
+        made.addEventListener('click', () => {
+            if (!this.busy()) {
+                act();
+            }
+        });
+        return made;
+    }
+
+    // Where a prompt leaves 手順 and the variables in view: the record's top.
+    promptTop(): number {
+        return Math.round(this.record.getBoundingClientRect().top);
+    }
+
+    // A new table of keys: the settings it starts with.
+    reset(status: CollisionStatus): void {
+        this.cells.value = String(status.cellCount);
+        this.rule.value = '0';
+        this.way.value = '0';
+        this.record.replaceChildren();
+        this.procedure.replaceChildren();
+        this.variables.textContent = '';
+        this.showStatus(status, true);
+    }
+
+    private settingsChanged(): void {
+        if (this.busy()) {
+            return;
+        }
+        const cells = Math.round(Number(this.cells.value));
+        this.showStatus(this.lesson.collisionSettings(Number.isFinite(cells) ? cells : this.t.fewestCells,
+            Number(this.rule.value), Number(this.way.value)), true);
+    }
+
+    private showStatus(status: CollisionStatus, fresh = false): void {
+        this.cells.value = String(status.cellCount);
+        this.showCells(status.cells);
+        if (fresh) {
+            this.paint([]);
+        }
+        this.next.textContent = status.next;
+        this.insert.disabled = !status.insertable;
+        this.counter.textContent = status.counter;
+        this.load.textContent = status.load;
+    }
+
+    // The cells as they are to show: the rows made again only where M changed.
+    private showCells(cells: HashCells): void {
+        if (cells.length !== this.shown.length) {
+            const fragment = document.createDocumentFragment();
+            this.addressCells = [];
+            this.keyCells = [];
+            cells.forEach((_, index) => {
+                const row = element('tr');
+                const address = element('td', { class: 'address' }, String(index + 1));
+                const stored = element('td', { class: 'letter' });
+                row.append(address, stored);
+                fragment.append(row);
+                this.addressCells.push(address);
+                this.keyCells.push(stored);
+            });
+            this.rows.replaceChildren(fragment);
+            this.shown = cells.map(() => ['', false]);
+            this.paint([]);
+        }
+        cells.forEach(([text, deleted], index) => {
+            if (this.shown[index][0] !== text || this.shown[index][1] !== deleted) {
+                this.keyCells[index].textContent = text;
+                this.keyCells[index].classList.toggle('deleted', deleted);
+            }
+        });
+        this.shown = cells;
+    }
+
+    // The step's colours, every other cell white.
+    private paint(colors: [number, number][]): void {
+        this.addressCells.forEach((cell, index) => {
+            const color = colors.find(([address]) => address === index + 1)?.[1] ?? 0;
+            if (cell.dataset.color !== ['white', 'green', 'red'][color]) {
+                cell.style.backgroundColor = this.colors[color];
+                cell.dataset.color = ['white', 'green', 'red'][color];
+                cell.setAttribute('aria-label', `${index + 1}${this.colorNames[color]}`);
+            }
+        });
+        const last = colors[colors.length - 1];
+        if (last) {
+            const row = this.addressCells[last[0] - 1].parentElement!;
+            const box = this.scroller.getBoundingClientRect();
+            const at = row.getBoundingClientRect();
+            const top = box.top + this.scroller.querySelector('thead')!.getBoundingClientRect().height;
+            if (at.top < top) {
+                this.scroller.scrollTop -= top - at.top;
+            } else if (at.bottom > box.top + this.scroller.clientHeight) {
+                this.scroller.scrollTop += at.bottom - (box.top + this.scroller.clientHeight);
+            }
+        }
+    }
+
+    // Walks an operation's pauses, one prompt each, then shows the table as it left it.
+    private walk(walk: CollisionWalk | null): void {
+        if (!walk) {
+            return;
+        }
+        this.procedure.replaceChildren(...walk.comments.map((line) => element('li', { class: 'comment' }, line)),
+            ...walk.lines.map((line) => element('li', {}, line)));
+        const lines = [...this.procedure.querySelectorAll('li:not(.comment)')];
+        const step = (index: number) => {
+            if (index >= walk.steps.length) {
+                this.showStatus(walk.status);
+                return;
+            }
+            const shown = walk.steps[index];
+            this.showCells(shown.changed ? walk.status.cells : walk.before);
+            this.load.textContent = shown.changed ? walk.status.load : walk.beforeLoad;
+            this.paint(shown.colors);
+            this.counter.textContent = shown.counter;
+            lines.forEach((line, at) => {
+                const marked = at === shown.line;
+                line.classList.toggle('current', marked);
+                line.setAttribute('aria-current', marked ? 'step' : 'false');
+                line.firstChild?.remove();
+                line.prepend(document.createTextNode((marked ? this.t.marker : '') + walk.lines[at]));
+            });
+            this.variables.textContent = shown.variables.map(([name, value]) => `${name} = ${value}`).join(', ');
+            const line = element('li', {}, shown.record);
+            this.record.append(line);
+            scrollWithin(this.record, line);
+            this.prompt(shown.text, () => step(index + 1));
+        };
+        step(0);
+    }
 }
 
 class OwnPage {
@@ -45,6 +297,7 @@ class OwnPage {
     private readonly promptText: HTMLElement;
     private readonly promptOk: HTMLButtonElement;
     private readonly confirmBox: HTMLElement;
+    private readonly collisions: Collisions;
     private onOk: (() => void) | null = null;
     private returnFocus: HTMLElement | null = null;
     private reading = false;
@@ -57,7 +310,8 @@ class OwnPage {
         root.textContent = '';
 
         const header = element('header', { class: 'bar' });
-        header.append(element('h1', {}, own.caption), element('a', { href: './', id: 'own-back' }, texts.caption));
+        const tabs = element('div', { role: 'tablist', id: 'own-tabs' });
+        header.append(element('h1', {}, own.caption), tabs, element('a', { href: './', id: 'own-back' }, texts.caption));
 
         // The search: the key, the methods, the counter and the table.
         const search = element('section', { id: 'own-search', 'aria-label': texts.title });
@@ -83,7 +337,7 @@ class OwnPage {
         this.rows = element('tbody');
         table.append(head, this.rows);
         // Only the rows scroll: a thousand keys do not fit the page.
-        this.scroller = element('div', { id: 'own-scroller', tabindex: '0', role: 'region', 'aria-label': own.tableName });
+        this.scroller = element('div', { id: 'own-scroller', class: 'own-scroller', tabindex: '0', role: 'region', 'aria-label': own.tableName });
         this.scroller.append(table);
         search.append(element('label', { for: 'own-key' }, plain(own.keyLabel)), this.key, methods, count, this.scroller);
 
@@ -119,8 +373,38 @@ class OwnPage {
         data.append(element('label', { for: 'own-keys' }, plain(own.keysLabel)), this.keys, fileButtons, examples,
             this.summary, this.message);
 
-        const main = element('main', { id: 'own-main' });
+        const main = element('main', { id: 'own-main', role: 'tabpanel', 'aria-labelledby': 'own-tab-0' });
         main.append(search, data);
+        this.collisions = new Collisions(this.lesson, texts.collision, texts.addressHeading, own.storedHeading,
+            texts.colors, texts.colorNames, () => this.busy(), (text, then) => this.show(text, then));
+        // The two views, as the desktop's tabs: the search, and 衝突と探査 over the same keys.
+        const panels = [main, this.collisions.root];
+        const tabButtons = [own.searchTab, texts.collision.caption].map((caption, index) => {
+            const tab = element('button', {
+                type: 'button', role: 'tab', id: `own-tab-${index}`, 'aria-selected': String(index === 0),
+                'aria-controls': index === 0 ? 'own-main' : 'own-collisions', tabindex: index === 0 ? '0' : '-1',
+            }, caption);
+            tab.addEventListener('click', () => select(index));
+            tab.addEventListener('keydown', (event) => {
+                if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+                    event.preventDefault();
+                    select(1 - index);
+                    tabButtons[1 - index].focus();
+                }
+            });
+            return tab;
+        });
+        const select = (index: number) => {
+            if (this.busy()) {
+                return;
+            }
+            tabButtons.forEach((tab, at) => {
+                tab.setAttribute('aria-selected', String(at === index));
+                tab.tabIndex = at === index ? 0 : -1;
+                panels[at].hidden = at !== index;
+            });
+        };
+        tabs.append(...tabButtons);
 
         // The search's prompt, as the main page's: modal, OK alone, beside the table.
         this.prompt = element('div', {
@@ -144,7 +428,7 @@ class OwnPage {
         this.confirmBox.append(element('h2', { id: 'own-confirm-caption' }, own.caption),
             element('p', { id: 'own-confirm-text' }, own.unsortedBinary), answers);
 
-        root.append(header, main, element('div', { id: 'shield', hidden: '' }), this.prompt, this.confirmBox);
+        root.append(header, main, this.collisions.root, element('div', { id: 'shield', hidden: '' }), this.prompt, this.confirmBox);
 
         for (const box of [this.prompt, this.confirmBox]) {
             box.addEventListener('keydown', (event) => {
@@ -217,6 +501,7 @@ class OwnPage {
         this.scroller.setAttribute('aria-description', replaced.summary!);
         this.keys.value = replaced.keys!;
         this.counter.textContent = '';
+        this.collisions.reset(replaced.collisions!);
     }
 
     private openFile(): void {
@@ -308,20 +593,27 @@ class OwnPage {
             }
         }
         if (!step.pause) {
-            this.hidePrompt();
-            (this.returnFocus ?? this.key).focus();
             return;
         }
-        this.show(step.pause.text);
+        this.show(step.pause.text, () => this.walk());
     }
 
-    private show(text: string): void {
-        this.onOk = () => this.walk();
+    // A prompt, OK going on with `then`; beside the table in view.
+    private show(text: string, then: () => void): void {
+        this.onOk = then;
         if (this.prompt.hidden) {
+            if (document.activeElement instanceof HTMLButtonElement && !this.confirmBox.contains(document.activeElement)) {
+                this.returnFocus = document.activeElement;
+            }
             this.promptText.removeAttribute('aria-live');
             this.hold(true);
             // Beside the table, never over a cell the learner is asked to look at.
-            this.prompt.style.setProperty('--prompt-left', `${Math.round(this.scroller.getBoundingClientRect().right + 16)}px`);
+            const table = [...document.querySelectorAll<HTMLElement>('.own-scroller')].find((box) => box.offsetParent !== null)!;
+            this.prompt.style.setProperty('--prompt-left', `${Math.round(table.getBoundingClientRect().right + 16)}px`);
+            // In 衝突と探査, below 手順 and its variables, which the prompt speaks of.
+            const below = this.collisions.root.hidden ? null : this.collisions.promptTop();
+            this.prompt.classList.toggle('below', below !== null);
+            this.prompt.style.setProperty('--prompt-top', `${below ?? 0}px`);
             this.prompt.hidden = false;
         } else {
             this.promptText.setAttribute('aria-live', 'assertive');
@@ -332,15 +624,17 @@ class OwnPage {
         probe.shownAt = performance.now();
     }
 
+    // OK: the walk goes on; where it shows no further prompt, the box closes and the focus
+    // goes back to the button that started it.
     private dismiss(): void {
         const then = this.onOk;
         this.onOk = null;
         then?.();
-    }
-
-    private hidePrompt(): void {
-        this.prompt.hidden = true;
-        this.hold(false);
+        if (this.onOk === null) {
+            this.prompt.hidden = true;
+            this.hold(false);
+            (this.returnFocus ?? this.key).focus();
+        }
     }
 
     // A dialog open: the page behind it inert, a click beside it caught.

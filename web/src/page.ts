@@ -38,6 +38,7 @@ interface Texts {
     rows: [string, string][];
     tools: ToolTexts;
     own: OwnTexts;
+    collision: CollisionTexts;
 }
 
 // The learning tools' words (learning/tool_texts.h, prediction_texts.h).

@@ -1,6 +1,6 @@
 // The page 自分の表で探索 (own.html): the examples, a file in either encoding, a refusal that
-// keeps the table, the binary search on a table out of order, a thousand rows, the layout and
-// axe-core.
+// keeps the table, the binary search on a table out of order, a thousand rows, 衝突と探査, the
+// layout and axe-core.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -127,6 +127,66 @@ test('a thousand rows are made quickly, and the probed row is brought into view'
   assert.equal(await page.textContent('#own-counter'), '10');
 });
 
+// 衝突と探査 over the keys A, K, U: M = 10, the second function, the given way.
+async function collisions(page, way) {
+  await page.fill('#own-keys', 'A\nK\nU\n');
+  await button(page, '表にする(M)').click();
+  await page.click('#own-tab-1');
+  await page.fill('#collision-cells', '10');
+  await page.dispatchEvent('#collision-cells', 'change');
+  await page.selectOption('#collision-rule', '1');
+  await page.selectOption('#collision-way', way);
+  const prompts = [];
+  for (let i = 0; i < 3; ++i) {
+    await page.click('#collision-insert');
+    prompts.push(...await walk(page));
+  }
+  return prompts;
+}
+const cells = (page) => page.$$eval('#collision-table tbody tr', (rows) => rows.map((r) => [r.cells[1].textContent, r.cells[1].classList.contains('deleted')]));
+const figures = (page) => page.evaluate(() => [document.getElementById('collision-counter').textContent, document.getElementById('collision-load').textContent]);
+
+test('衝突と探査: A, K and U all hash to 6; probing puts them at 6, 7 and 8, chaining in one list', async () => {
+  const page = await open();
+  const prompts = await collisions(page, '0');
+  assert.equal(prompts.length, 6, 'one prompt at each look: 1 + 2 + 3');
+  assert.ok(prompts[0].includes('ハッシュ値は 6'), prompts[0]);
+  assert.deepEqual((await cells(page)).slice(5, 8), [['A', false], ['K', false], ['U', false]]);
+  assert.deepEqual(await figures(page), ['調べた回数: 3', '負荷率 α = n / M = 3 / 10 = 0.30']);
+  assert.equal(await page.textContent('#collision-next'), '3 個のデータをすべて格納しました。');
+  assert.ok(await page.isDisabled('#collision-insert'));
+
+  // 探索 of U: three looks, 手順 marked ▶ with its variables at each prompt.
+  await page.fill('#collision-key', 'U');
+  await button(page, '探索').click();
+  const marked = await page.$$eval('#collision-procedure li[aria-current="step"]', (l) => l.map((e) => e.textContent));
+  assert.equal(marked.length, 1);
+  assert.ok(marked[0].startsWith('▶ '), marked[0]);
+  assert.match(await page.textContent('#collision-variables'), /i = 6/);
+  assert.equal((await walk(page)).length, 3);
+  assert.equal((await figures(page))[0], '調べた回数: 3');
+
+  // 削除 of K leaves 削除済み, named and hatched, and U is still found past it.
+  await page.fill('#collision-key', 'K');
+  await button(page, '削除').click();
+  await walk(page);
+  assert.deepEqual((await cells(page))[6], ['削除済み', true]);
+  assert.equal(await page.$eval('#collision-table td.deleted', (c) => getComputedStyle(c).backgroundImage.startsWith('repeating-linear-gradient')), true);
+  assert.equal((await figures(page))[1], '負荷率 α = n / M = 2 / 10 = 0.20');
+  await page.fill('#collision-key', 'U');
+  await button(page, '探索').click();
+  await walk(page);
+  assert.equal((await figures(page))[0], '調べた回数: 3');
+  const record = await page.$$eval('#collision-record li', (l) => l.map((e) => e.textContent));
+  assert.ok(record.some((line) => line.startsWith('削除「K」 ')), record.join('\n'));
+
+  const chained = await open();
+  await collisions(chained, '1');
+  assert.deepEqual((await cells(chained))[5], ['A → K → U', false]);
+  assert.deepEqual(await page.evaluate(() => window.quorvane.ready), true);
+  assert.deepEqual([...page.errors, ...chained.errors], []);
+});
+
 test('the page fits 1366×768 and 768×1024, nothing past the edges, and axe finds nothing serious', async () => {
   for (const viewport of [{ width: 1366, height: 768 }, { width: 768, height: 1024 }]) {
     const page = await open({ viewport, bypassCSP: true });
@@ -153,6 +213,24 @@ test('the page fits 1366×768 and 768×1024, nothing past the edges, and axe fin
     await page.fill('#own-key', 'K');
     await method(page, 0).click();
     assert.deepEqual(await serious(), [], 'with a prompt');
+    await walk(page);
+
+    // 衝突と探査, with a chain and a prompt waiting.
+    await collisions(page, '1');
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
+      [viewport.width, viewport.height]);
+    assert.deepEqual(await serious(), [], '衝突と探査');
+    await page.fill('#collision-key', 'U');
+    await button(page, '探索').click();
+    const apart = await page.evaluate(() => {
+      const prompt = document.getElementById('prompt').getBoundingClientRect();
+      const table = document.querySelector('#own-collisions .own-scroller').getBoundingClientRect();
+      const line = document.querySelector('#collision-procedure li[aria-current="step"]').getBoundingClientRect();
+      return prompt.left >= table.right && (prompt.top >= line.bottom || prompt.bottom <= line.top);
+    });
+    assert.ok(apart, 'the prompt beside the table, clear of 手順\'s marked line');
+    await page.screenshot({ path: join(root, `build/web-shots/own-collisions-${viewport.width}x${viewport.height}.png`) });
+    assert.deepEqual(await serious(), [], '衝突と探査 with a prompt');
     await walk(page);
   }
 });

@@ -299,6 +299,6 @@ test('データの大きさ: every offered size measured in turn, its figures an
   assert.deepEqual([rows[2][1], rows[2][4]], ['1,000', '10']);
   assert.ok(rows[5][1].endsWith('標本'), 'a million keys: the linear search sampled');
   const sentences = await page.$$eval('#sizes-sentences li', (all) => all.map((l) => l.textContent));
-  assert.ok(sentences.includes('データが 1,000 個のとき、いちばん多い比較の回数は線形探索で 1,000 回、二分探索で 10 回です。'), sentences.join('\n'));
+  assert.ok(sentences.includes('データが 1,000 個のとき、いちばん多い比較の回数は線形探索で 1,000 回、二分探索で 10 回、ハッシュ表探索で 12 回です。'), sentences.join('\n'));
   await page.context().close();
 });
