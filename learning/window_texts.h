@@ -34,6 +34,14 @@ inline constexpr std::string_view kExitMessage = "プログラムを終了しま
 // The menu bar. "&" marks the mnemonic letter and is not shown.
 inline constexpr std::string_view kUsageMenu = "使用方法(&U)";
 inline constexpr std::string_view kOtherMenu = "その他(&H)";
+// The menu 表示: the zoom (zoom_steps.h).
+inline constexpr std::string_view kViewMenu = "表示(&V)";
+inline constexpr std::string_view kZoomIn = "拡大(&I)";
+inline constexpr std::string_view kZoomOut = "縮小(&O)";
+inline constexpr std::string_view kZoomReset = "標準の大きさ(&R)";
+inline constexpr std::string_view kZoomSizes = "大きさ(&Z)";
+inline constexpr std::string_view kZoomTooLarge = "これ以上大きくすると画面に収まりません";
+inline constexpr std::string_view kPercentSuffix = " %";  // 「125 %」
 
 // Both explanation windows and the About window.
 inline constexpr std::string_view kOk = "OK";

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "messages.h"
+#include "zoom_steps.h"
 
 class QPushButton;
 class QWidget;
@@ -42,8 +43,8 @@ inline constexpr int kTwipsPerPixel = 15;
 
 // The zoom for projectors and the back of the classroom, in percent of the design, on top of
 // the desktop's own scale. Every twip and point below goes through it.
-inline constexpr std::array<int, 10> kZoomSteps{67, 75, 90, 100, 125, 150, 175, 200, 250, 300};
-inline constexpr int kDesignZoom = 100;
+inline constexpr std::array<int, 10> kZoomSteps = quorvane::kZoomSteps;
+inline constexpr int kDesignZoom = quorvane::kDesignZoom;
 int ZoomPercent();
 // Also scales the application's default font, which prompts and the tools' views use.
 void SetZoomPercent(int percent);

@@ -43,6 +43,7 @@
 #include "tool_texts.h"
 #include "utf8.h"
 #include "window_texts.h"
+#include "zoom_steps.h"
 
 namespace quorvane {
 namespace {
@@ -53,29 +54,17 @@ val Text(std::string_view text) {
     return val(std::string(text));  // embind reads std::string as UTF-8
 }
 
-// The table as the page shows it, and the calls that changed it since the last step.
-class WebDisplay final : public SearchDisplay {
+// The display calls a step made, as the page applies them: [op, address, value].
+class CallLog {
 public:
-    void SetAddressColor(int address, CellColor color) override {
-        table_.SetColor(address, color);
-        calls_.push_back(Call("color", address, val(static_cast<int>(color))));
+    void Add(const char* op, int address, val value) {
+        val call = val::array();
+        call.set(0, val(op));
+        call.set(1, val(address));
+        call.set(2, std::move(value));
+        calls_.push_back(std::move(call));
     }
-    [[nodiscard]] std::string GetLetter(int address) const override {
-        return table_.Letter(address);
-    }
-    void SetLetter(int address, std::string_view letter) override {
-        table_.SetLetter(address, std::string(letter));
-        calls_.push_back(Call("letter", address, Text(letter)));
-    }
-    void SetProbeCount(std::string_view count) override {
-        calls_.push_back(Call("counter", 0, Text(count)));
-    }
-    [[nodiscard]] std::string GetSearchKey() const override { return key_; }
-    // The lesson hands its pauses back instead: nothing waits here.
-    void Prompt(std::string_view /*text*/) override {}
-
-    void SetKey(std::string key) { key_ = std::move(key); }
-    val TakeCalls() {
+    val Take() {
         val calls = val::array();
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             calls.set(i, calls_[i]);
@@ -85,21 +74,41 @@ public:
     }
 
 private:
-    static val Call(const char* op, int address, val value) {
-        val call = val::array();
-        call.set(0, val(op));
-        call.set(1, val(address));
-        call.set(2, std::move(value));
-        return call;
-    }
-
-    StorageTable table_;
-    std::string key_;
     std::vector<val> calls_;
 };
 
+// The table as the page shows it, and the calls that changed it since the last step.
+class WebDisplay final : public SearchDisplay {
+public:
+    void SetAddressColor(int address, CellColor color) override {
+        table_.SetColor(address, color);
+        calls_.Add("color", address, val(static_cast<int>(color)));
+    }
+    [[nodiscard]] std::string GetLetter(int address) const override {
+        return table_.Letter(address);
+    }
+    void SetLetter(int address, std::string_view letter) override {
+        table_.SetLetter(address, std::string(letter));
+        calls_.Add("letter", address, Text(letter));
+    }
+    void SetProbeCount(std::string_view count) override {
+        calls_.Add("counter", 0, Text(count));
+    }
+    [[nodiscard]] std::string GetSearchKey() const override { return key_; }
+    // The lesson hands its pauses back instead: nothing waits here.
+    void Prompt(std::string_view /*text*/) override {}
+
+    void SetKey(std::string key) { key_ = std::move(key); }
+    val TakeCalls() { return calls_.Take(); }
+
+private:
+    StorageTable table_;
+    std::string key_;
+    CallLog calls_;
+};
+
 // The learner's own table as the page shows it: its rows' keys, and the calls since the last
-// step. Calls only, as WebDisplay's: a thousand rows are drawn once and then only changed.
+// step. The page draws a thousand rows once, then only the cells a step changes.
 class OwnDisplay final : public SearchDisplay {
 public:
     void SetTable(const SearchTable& table) {
@@ -108,12 +117,10 @@ public:
             letters_.push_back(table.Key(address));
         }
         letters_.push_back(table.SentinelLetter());
-        calls_ = val::array();
-        count_ = 0;
     }
     void SetKey(std::string key) { key_ = std::move(key); }
     void SetAddressColor(int address, CellColor color) override {
-        Add("color", address, val(static_cast<int>(color)));
+        calls_.Add("color", address, val(static_cast<int>(color)));
     }
     [[nodiscard]] std::string GetLetter(int address) const override {
         return Has(address) ? letters_[static_cast<std::size_t>(address - kFirstAddress)]
@@ -123,37 +130,23 @@ public:
         if (Has(address)) {
             letters_[static_cast<std::size_t>(address - kFirstAddress)] = letter;
         }
-        Add("letter", address, val(std::string(letter)));
+        calls_.Add("letter", address, Text(letter));
     }
     void SetProbeCount(std::string_view count) override {
-        Add("counter", 0, val(std::string(count)));
+        calls_.Add("counter", 0, Text(count));
     }
     [[nodiscard]] std::string GetSearchKey() const override { return key_; }
     void Prompt(std::string_view /*text*/) override {}
-    val TakeCalls() {
-        val calls = calls_;
-        calls_ = val::array();
-        count_ = 0;
-        return calls;
-    }
+    val TakeCalls() { return calls_.Take(); }
 
 private:
     [[nodiscard]] bool Has(int address) const {
         return address >= kFirstAddress &&
                static_cast<std::size_t>(address - kFirstAddress) < letters_.size();
     }
-    void Add(const char* op, int address, val value) {
-        val call = val::array();
-        call.set(0, val(op));
-        call.set(1, val(address));
-        call.set(2, std::move(value));
-        calls_.set(count_++, call);
-    }
-
     std::vector<std::string> letters_;
     std::string key_;
-    val calls_ = val::array();
-    int count_ = 0;
+    CallLog calls_;
 };
 
 // Whether `proposed` is `kept` with something put in (its start still leads and its end still
@@ -776,6 +769,19 @@ val Texts() {
              ArrayOf(kSizeMethods, [](SearchMethod m) { return Text(MethodName(m)); }));
     tool.set("offeredSizes", ArrayOf(kOfferedSizes, [](int n) { return val(n); }));
     all.set("tools", tool);
+
+    // The menu 表示: the desktop's zoom steps and words.
+    val view = val::object();
+    view.set("menu", Text(texts::kViewMenu));
+    view.set("zoomIn", Text(texts::kZoomIn));
+    view.set("zoomOut", Text(texts::kZoomOut));
+    view.set("zoomReset", Text(texts::kZoomReset));
+    view.set("sizes", Text(texts::kZoomSizes));
+    view.set("tooLarge", Text(texts::kZoomTooLarge));
+    view.set("percent", Text(texts::kPercentSuffix));
+    view.set("steps", ArrayOf(kZoomSteps, [](int step) { return val(step); }));
+    view.set("design", val(kDesignZoom));
+    all.set("view", view);
 
     namespace own = own_table_texts;
     val ownTexts = val::object();

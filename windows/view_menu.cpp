@@ -9,16 +9,18 @@
 #include <utility>
 
 #include "design.h"
+#include "window_texts.h"
 
 namespace quorvane {
 namespace {
 
-const QString kTitle = QStringLiteral("表示(&V)");
-const QString kTooLarge = QStringLiteral("これ以上大きくすると画面に収まりません");
+namespace texts = window_texts;
+const QString kTitle = FromUtf8(texts::kViewMenu);
+const QString kTooLarge = FromUtf8(texts::kZoomTooLarge);
 
 // 「125 %」
 QString Percent(int percent) {
-    return QString::number(percent) + QStringLiteral(" %");
+    return QString::number(percent) + FromUtf8(texts::kPercentSuffix);
 }
 
 // The step after or before the current zoom, or the current one at either end.
@@ -37,9 +39,9 @@ int NextStep(int direction) {
 
 ViewMenu::ViewMenu(QWidget& window, std::function<void()> fitWindow)
     : QMenu(kTitle, &window),
-      zoomIn(addAction(QStringLiteral("拡大(&I)"))),
-      zoomOut(addAction(QStringLiteral("縮小(&O)"))),
-      zoomReset(addAction(QStringLiteral("標準の大きさ(&R)"))),
+      zoomIn(addAction(FromUtf8(texts::kZoomIn))),
+      zoomOut(addAction(FromUtf8(texts::kZoomOut))),
+      zoomReset(addAction(FromUtf8(texts::kZoomReset))),
       window_(window),
       fitWindow_(std::move(fitWindow)) {
     setObjectName(QStringLiteral("menu4"));
@@ -72,7 +74,7 @@ void ViewMenu::MakeSizes() {
     if (sizes != nullptr) {
         return;
     }
-    sizes = addMenu(QStringLiteral("大きさ(&Z)"));
+    sizes = addMenu(FromUtf8(texts::kZoomSizes));
     sizes->setObjectName(QStringLiteral("menu4_4"));
     sizes->setToolTipsVisible(true);
     steps_ = new QActionGroup(sizes);

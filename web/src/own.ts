@@ -59,6 +59,27 @@ interface OwnLessonHandle extends LessonHandle {
     collisionDelete(key: string): CollisionWalk;
 }
 
+// An address cell in a colour (0 white, 1 green, 2 red), its colour said after its number.
+const colorWords = ['white', 'green', 'red'];
+function paintCell(cell: HTMLElement, address: number, color: number, colors: string[], names: string[]): void {
+    cell.style.backgroundColor = colors[color];
+    cell.dataset.color = colorWords[color];
+    cell.setAttribute('aria-label', `${address}${names[color]}`);
+}
+
+// A thousand rows do not fit: the row of `cell` is scrolled into view within `scroller`, below
+// the headings that stay at its top.
+function rowIntoView(scroller: HTMLElement, cell: HTMLElement): void {
+    const row = cell.getBoundingClientRect();
+    const box = scroller.getBoundingClientRect();
+    const top = box.top + scroller.querySelector('thead')!.getBoundingClientRect().height;
+    if (row.top < top) {
+        scroller.scrollTop -= top - row.top;
+    } else if (row.bottom > box.top + scroller.clientHeight) {
+        scroller.scrollTop += row.bottom - (box.top + scroller.clientHeight);
+    }
+}
+
 // 衝突と探査: the own table's keys hashed into M cells, one operation at a time, each pause a
 // prompt of the page's; the cells, 手順 and the record as CollisionSteps says.
 class Collisions {
@@ -225,23 +246,13 @@ class Collisions {
     private paint(colors: [number, number][]): void {
         this.addressCells.forEach((cell, index) => {
             const color = colors.find(([address]) => address === index + 1)?.[1] ?? 0;
-            if (cell.dataset.color !== ['white', 'green', 'red'][color]) {
-                cell.style.backgroundColor = this.colors[color];
-                cell.dataset.color = ['white', 'green', 'red'][color];
-                cell.setAttribute('aria-label', `${index + 1}${this.colorNames[color]}`);
+            if (cell.dataset.color !== colorWords[color]) {
+                paintCell(cell, index + 1, color, this.colors, this.colorNames);
             }
         });
         const last = colors[colors.length - 1];
         if (last) {
-            const row = this.addressCells[last[0] - 1].parentElement!;
-            const box = this.scroller.getBoundingClientRect();
-            const at = row.getBoundingClientRect();
-            const top = box.top + this.scroller.querySelector('thead')!.getBoundingClientRect().height;
-            if (at.top < top) {
-                this.scroller.scrollTop -= top - at.top;
-            } else if (at.bottom > box.top + this.scroller.clientHeight) {
-                this.scroller.scrollTop += at.bottom - (box.top + this.scroller.clientHeight);
-            }
+            rowIntoView(this.scroller, this.addressCells[last[0] - 1]);
         }
     }
 
@@ -525,24 +536,9 @@ class OwnPage {
         if (!cell) {
             return;
         }
-        cell.style.backgroundColor = this.texts.colors[color];
-        cell.dataset.color = ['white', 'green', 'red'][color];
-        cell.setAttribute('aria-label', `${address}${this.texts.colorNames[color]}`);
+        paintCell(cell, address, color, this.texts.colors, this.texts.colorNames);
         if (color === 2) {
-            this.bringIntoView(cell);
-        }
-    }
-
-    // A thousand rows do not fit: the row looked at is scrolled into view, below the headings
-    // that stay at the top.
-    private bringIntoView(cell: HTMLElement): void {
-        const row = cell.getBoundingClientRect();
-        const box = this.scroller.getBoundingClientRect();
-        const top = box.top + this.scroller.querySelector('thead')!.getBoundingClientRect().height;
-        if (row.top < top) {
-            this.scroller.scrollTop -= top - row.top;
-        } else if (row.bottom > box.top + this.scroller.clientHeight) {
-            this.scroller.scrollTop += row.bottom - (box.top + this.scroller.clientHeight);
+            rowIntoView(this.scroller, cell);
         }
     }
 

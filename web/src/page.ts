@@ -39,6 +39,13 @@ interface Texts {
     tools: ToolTexts;
     own: OwnTexts;
     collision: CollisionTexts;
+    view: ViewTexts;
+}
+
+// 表示's zoom: the desktop's words and steps (percent of the design).
+interface ViewTexts {
+    menu: string; zoomIn: string; zoomOut: string; zoomReset: string; sizes: string; tooLarge: string; percent: string;
+    steps: number[]; design: number;
 }
 
 // The learning tools' words (learning/tool_texts.h, prediction_texts.h).
@@ -185,6 +192,16 @@ const menuItems = (t: Texts): [string, [string, string, string][]][] => [
         ['own', t.own.caption, '']]],
 ];
 
+// 表示's 拡大, 縮小 and 標準の大きさ, a group at the end of the menu 学習 (a menu of its own would
+// wrap the header at 768 px); beside 拡大 and 縮小, the step each goes to.
+function zoomItems(v: ViewTexts): string {
+    const item = (zoom: string, caption: string) =>
+        h('button', { type: 'button', role: 'menuitem', 'data-zoom': zoom },
+            h('span', {}, escapeHtml(plain(caption))), h('span', { class: 'zoom-to' }));
+    return h('div', { role: 'group', 'aria-label': plain(v.menu), class: 'menu-group' },
+        item('in', v.zoomIn), item('out', v.zoomOut), item('reset', v.zoomReset));
+}
+
 // The page's elements as HTML, all their words from the C++. The build writes it into the
 // page, so that the table is painted before the WebAssembly has loaded; the page makes it
 // itself where it is missing.
@@ -204,8 +221,9 @@ function markup(t: Texts): string {
                     h('span', {}, escapeHtml(itemCaption)), h('kbd', {}, `Ctrl+${letter}`))
                 : h('button', { type: 'button', role: 'menuitemcheckbox', id: `menu-${name}`, 'data-switch': name, 'aria-checked': 'false' },
                     h('span', {}, escapeHtml(itemCaption)), h('span', { class: 'check', 'aria-hidden': 'true' }, '✓'))));
-        return h('div', { class: 'menu' }, opener, list);
+        return h('div', { class: 'menu' }, opener, caption === t.tools.menu ? list.replace(/<\/div>$/, `${zoomItems(t.view)}</div>`) : list);
     });
+
     const header = h('header', { class: 'bar' }, h('h1', { id: 'caption' }, escapeHtml(t.caption)), h('nav', { id: 'menus' }, ...menus));
     const rows = t.rows.map(([address, letter]) =>
         h('tr', {}, h('td', { class: 'address', 'data-address': address, 'data-color': 'white' }, escapeHtml(address)),
@@ -1034,7 +1052,17 @@ class Page implements PanelHost {
         for (const menu of document.querySelectorAll<HTMLElement>('.menu')) {
             const opener = menu.querySelector<HTMLButtonElement>('.menu-opener')!;
             const list = menu.querySelector<HTMLElement>('.menu-list')!;
-            for (const item of list.querySelectorAll<HTMLButtonElement>('button[role=menuitem]')) {
+            for (const item of list.querySelectorAll<HTMLButtonElement>('[data-zoom]')) {
+                item.addEventListener('click', () => {
+                    if (item.getAttribute('aria-disabled') === 'true') {
+                        return;  // refused: its description says why
+                    }
+                    this.closeMenus();
+                    this.zoomTo(item.dataset.zoom!);
+                    opener.focus();
+                });
+            }
+            for (const item of list.querySelectorAll<HTMLButtonElement>('button[role=menuitem][data-window]')) {
                 item.addEventListener('click', () => {
                     this.closeMenus();
                     this.open(item.dataset.window!);
@@ -1049,6 +1077,9 @@ class Page implements PanelHost {
             opener.addEventListener('click', () => {
                 const open = list.hidden;
                 this.closeMenus();
+                if (open && list.querySelector('[data-zoom]')) {
+                    this.showZoom();
+                }
                 if (open) {
                     list.hidden = false;
                     opener.setAttribute('aria-expanded', 'true');
@@ -1074,6 +1105,77 @@ class Page implements PanelHost {
                 this.closeMenus();
             }
         });
+    }
+
+    // The zoom: the page's text, controls and rows grown by the step, the rows still sharing
+    // the screen's height. A step is refused where the page would no longer fit the window.
+    private zoom: number = this.texts.view.design;
+
+    private zoomTo(which: string): void {
+        const steps = this.texts.view.steps;
+        const at = steps.indexOf(this.zoom);
+        const to = which === 'in' ? steps[Math.min(at + 1, steps.length - 1)]
+            : which === 'out' ? steps[Math.max(at - 1, 0)]
+                : which === 'reset' ? this.texts.view.design : Number(which);
+        if (this.busy() || !this.fits(to)) {
+            return;
+        }
+        this.applyZoom(to);
+        this.zoom = to;
+        this.showZoom();
+    }
+
+    private applyZoom(percent: number): void {
+        document.documentElement.style.setProperty('--zoom', String(percent / 100));
+    }
+
+    // Whether the page at `percent` keeps every part inside the window and the header on one
+    // line; tried, measured and put back.
+    private fits(percent: number): boolean {
+        if (percent <= this.zoom) {
+            return true;
+        }
+        this.applyZoom(percent);
+        const header = document.querySelector<HTMLElement>('header')!;
+        const [caption, menus] = [byId('caption'), byId('menus')];
+        const inside = [byId('storage'), byId('controls'), header, this.panel.root].every((part) => {
+            const box = part.getBoundingClientRect();
+            return part.hidden || (box.right <= window.innerWidth && box.bottom <= window.innerHeight);
+        });
+        const [words, items] = [caption.getBoundingClientRect(), menus.getBoundingClientRect()];
+        const oneLine = words.top < items.bottom && items.top < words.bottom;
+        this.applyZoom(this.zoom);
+        return inside && oneLine && this.main.scrollWidth <= this.main.clientWidth;
+    }
+
+    // The current step checked; 拡大 and the steps that would not fit greyed, saying why.
+    private showZoom(): void {
+        const steps = this.texts.view.steps;
+        const refuse = (item: HTMLElement, refused: boolean, why: string) => {
+            item.setAttribute('aria-disabled', String(refused));
+            if (refused && why) {
+                item.setAttribute('aria-description', why);
+            } else {
+                item.removeAttribute('aria-description');
+            }
+        };
+        const at = steps.indexOf(this.zoom);
+        const v = this.texts.view;
+        const to = (item: HTMLElement, step: number | undefined) => {
+            item.querySelector('.zoom-to')!.textContent = step === undefined ? '' : `${step}${v.percent}`;
+        };
+        for (const item of document.querySelectorAll<HTMLElement>('[data-zoom]')) {
+            const zoom = item.dataset.zoom!;
+            if (zoom === 'in') {
+                refuse(item, at === steps.length - 1 || !this.fits(steps[at + 1]), at === steps.length - 1 ? '' : v.tooLarge);
+                to(item, steps[at + 1]);
+            } else if (zoom === 'out') {
+                refuse(item, at === 0, '');
+                to(item, steps[at - 1]);
+            } else {
+                to(item, v.design);
+            }
+        }
     }
 
     private closeMenus(): void {
