@@ -1,5 +1,5 @@
-// The page with no network: reloaded from its service worker's cache, and the single file
-// opened from file://. Neither asks anything of another origin.
+// The page with no network: reloaded from its service worker's cache (自分の表で探索 too), and
+// the single file opened from file://. Neither asks anything of another origin.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -28,6 +28,11 @@ test('reloaded offline, the page runs from its cache', async () => {
   await page.fill('#key', 'G');
   const { shown } = await walkSearch(page, 'hash');
   assert.deepEqual(shown.map((s) => s.prompt), expectedWalk('hash', 'G').prompts.map((p) => p.text));
+  // 自分の表で探索 from the same cache, through the menu's link.
+  await page.keyboard.press('Alt+l');
+  await Promise.all([page.waitForURL(/own\.html$/), page.click('#menu-own')]);
+  await page.waitForFunction(() => window.quorvane && window.quorvane.ready);
+  assert.equal(await page.locator('#own-table tbody tr').count(), 27);
   assert.deepEqual(page.foreign, []);
   assert.deepEqual(page.errors, []);
   await page.context().close();
@@ -49,6 +54,7 @@ test('the single file runs from file://, offline', async () => {
   await page.keyboard.press('Control+t');
   await page.waitForFunction(() => document.querySelector('.window img').complete);
   assert.equal(await page.$eval('.window img', (i) => i.naturalWidth), 50);
+  assert.equal(await page.$('#menu-own'), null, 'no page beside the single file to go to');
   assert.deepEqual(requests.filter((r) => !r.startsWith('data:') && r !== url), []);
   assert.deepEqual(errors, []);
   await context.close();
