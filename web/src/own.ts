@@ -635,8 +635,9 @@ class OwnPage {
 
     // A dialog open: the page behind it inert, a click beside it caught.
     private hold(held: boolean): void {
-        byId('own-main').inert = held;
-        document.querySelector<HTMLElement>('#own header')!.inert = held;
+        for (const part of [byId('own-main'), this.collisions.root, document.querySelector<HTMLElement>('#own header')!]) {
+            part.inert = held;
+        }
         byId('shield').hidden = !held;
     }
 }

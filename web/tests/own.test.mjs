@@ -163,8 +163,10 @@ test('衝突と探査: A, K and U all hash to 6; probing puts them at 6, 7 and 8
   assert.equal(marked.length, 1);
   assert.ok(marked[0].startsWith('▶ '), marked[0]);
   assert.match(await page.textContent('#collision-variables'), /i = 6/);
+  assert.ok(await page.$eval('#own-collisions', (e) => e.inert), 'the tab inert behind the prompt');
   assert.equal((await walk(page)).length, 3);
   assert.equal((await figures(page))[0], '調べた回数: 3');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), '探索', 'the focus back on 探索');
 
   // 削除 of K leaves 削除済み, named and hatched, and U is still found past it.
   await page.fill('#collision-key', 'K');
