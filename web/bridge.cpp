@@ -776,7 +776,6 @@ val Texts() {
     view.set("zoomIn", Text(texts::kZoomIn));
     view.set("zoomOut", Text(texts::kZoomOut));
     view.set("zoomReset", Text(texts::kZoomReset));
-    view.set("sizes", Text(texts::kZoomSizes));
     view.set("tooLarge", Text(texts::kZoomTooLarge));
     view.set("percent", Text(texts::kPercentSuffix));
     view.set("steps", ArrayOf(kZoomSteps, [](int step) { return val(step); }));

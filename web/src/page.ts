@@ -44,7 +44,7 @@ interface Texts {
 
 // 表示's zoom: the desktop's words and steps (percent of the design).
 interface ViewTexts {
-    menu: string; zoomIn: string; zoomOut: string; zoomReset: string; sizes: string; tooLarge: string; percent: string;
+    menu: string; zoomIn: string; zoomOut: string; zoomReset: string; tooLarge: string; percent: string;
     steps: number[]; design: number;
 }
 
@@ -223,7 +223,6 @@ function markup(t: Texts): string {
                     h('span', {}, escapeHtml(itemCaption)), h('span', { class: 'check', 'aria-hidden': 'true' }, '✓'))));
         return h('div', { class: 'menu' }, opener, caption === t.tools.menu ? list.replace(/<\/div>$/, `${zoomItems(t.view)}</div>`) : list);
     });
-
     const header = h('header', { class: 'bar' }, h('h1', { id: 'caption' }, escapeHtml(t.caption)), h('nav', { id: 'menus' }, ...menus));
     const rows = t.rows.map(([address, letter]) =>
         h('tr', {}, h('td', { class: 'address', 'data-address': address, 'data-color': 'white' }, escapeHtml(address)),
