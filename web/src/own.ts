@@ -135,8 +135,16 @@ class Collisions {
 
         this.key = element('input', { id: 'collision-key', type: 'text', autocomplete: 'off', spellcheck: 'false', lang: 'ja' });
         const keyRow = element('div', { class: 'own-buttons' });
-        keyRow.append(field(t.keyLabel, this.key),
-            this.button(t.search, t.searchDescription, () => this.walk(this.lesson.collisionSearch(this.key.value))),
+        const search = this.button(t.search, t.searchDescription, () => this.walk(this.lesson.collisionSearch(this.key.value)));
+        // Enter in the box searches, as on the desktop.
+        this.key.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' && !event.isComposing) {
+                event.preventDefault();
+                search.focus();
+                search.click();
+            }
+        });
+        keyRow.append(field(t.keyLabel, this.key), search,
             this.button(t.delete, t.deleteDescription, () => this.walk(this.lesson.collisionDelete(this.key.value))));
 
         this.counter = element('output', { id: 'collision-counter' });

@@ -176,7 +176,7 @@ test('衝突と探査: A, K and U all hash to 6; probing puts them at 6, 7 and 8
   assert.equal(await page.$eval('#collision-table td.deleted', (c) => getComputedStyle(c).backgroundImage.startsWith('repeating-linear-gradient')), true);
   assert.equal((await figures(page))[1], '負荷率 α = n / M = 2 / 10 = 0.20');
   await page.fill('#collision-key', 'U');
-  await button(page, '探索').click();
+  await page.press('#collision-key', 'Enter');
   await walk(page);
   assert.equal((await figures(page))[0], '調べた回数: 3');
   const record = await page.$$eval('#collision-record li', (l) => l.map((e) => e.textContent));
