@@ -31,7 +31,9 @@ std::string ProcedureDescription(std::string_view currentLine, std::string_view 
 std::string Seconds(int milliseconds) {
     std::string text = std::to_string(milliseconds / 1000);
     if (const int tenths = milliseconds % 1000 / 100; tenths != 0) {
-        text += "." + std::to_string(tenths);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+        text += '.';
+        text += std::to_string(tenths);
     }
     return text + " 秒";
 }
