@@ -218,26 +218,29 @@ void CollisionTable::Find(OperationRun& run) const {
     }
 }
 
-OperationRun CollisionTable::Search(std::string_view key) const {
-    OperationRun run = Begin(Operation::Search, key);
-    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_);
-    if (!code) {
+OperationRun CollisionTable::Hashed(Operation operation, std::string_view key) const {
+    OperationRun run = Begin(operation, key);
+    if (const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_)) {
+        run.hash = HashOf(*code, settings_);
+    } else {
         run.outcome = Outcome::NoCode;
-        return run;
     }
-    run.hash = HashOf(*code, settings_);
-    Find(run);
+    return run;
+}
+
+OperationRun CollisionTable::Search(std::string_view key) const {
+    OperationRun run = Hashed(Operation::Search, key);
+    if (run.outcome != Outcome::NoCode) {
+        Find(run);
+    }
     return run;
 }
 
 OperationRun CollisionTable::Insert(std::string_view key) {
-    OperationRun run = Begin(Operation::Insert, key);
-    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_);
-    if (!code) {
-        run.outcome = Outcome::NoCode;
+    OperationRun run = Hashed(Operation::Insert, key);
+    if (run.outcome == Outcome::NoCode) {
         return run;
     }
-    run.hash = HashOf(*code, settings_);
     int address = run.hash;
     if (settings_.collision == Collision::Chaining) {
         std::vector<std::string>& list = cells_.at(static_cast<std::size_t>(address - 1)).keys;

@@ -132,6 +132,8 @@ public:
 private:
     [[nodiscard]] int Next(int address) const { return address % settings_.cells + 1; }
     // Looks for the key as a search does, adding its looks to the run.
+    // The run begun: the key's hash value, or the outcome NoCode where it has no code.
+    [[nodiscard]] OperationRun Hashed(Operation operation, std::string_view key) const;
     void Find(OperationRun& run) const;
 
     HashSettings settings_;
