@@ -58,7 +58,8 @@ std::string ReviewChanges(const TablePicture& from, const TablePicture& to) {
             }
         }
         if (!addresses.empty()) {
-            parts += (parts.empty() ? "" : "、") + addresses + " が" + std::string(ColorWord(color));
+            parts +=
+                (parts.empty() ? "" : "、") + addresses + " が" + std::string(ColorWord(color));
         }
     }
     const std::string text = parts.empty() ? std::string("色の変化なし") : "アドレス " + parts;
