@@ -218,26 +218,29 @@ void CollisionTable::Find(OperationRun& run) const {
     }
 }
 
-OperationRun CollisionTable::Search(std::string_view key) const {
-    OperationRun run = Begin(Operation::Search, key);
-    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_);
-    if (!code) {
+OperationRun CollisionTable::Hashed(Operation operation, std::string_view key) const {
+    OperationRun run = Begin(operation, key);
+    if (const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_)) {
+        run.hash = HashOf(*code, settings_);
+    } else {
         run.outcome = Outcome::NoCode;
-        return run;
     }
-    run.hash = HashOf(*code, settings_);
-    Find(run);
+    return run;
+}
+
+OperationRun CollisionTable::Search(std::string_view key) const {
+    OperationRun run = Hashed(Operation::Search, key);
+    if (run.outcome != Outcome::NoCode) {
+        Find(run);
+    }
     return run;
 }
 
 OperationRun CollisionTable::Insert(std::string_view key) {
-    OperationRun run = Begin(Operation::Insert, key);
-    const std::optional<std::int64_t> code = CodeOf(key, wholeNumbers_);
-    if (!code) {
-        run.outcome = Outcome::NoCode;
+    OperationRun run = Hashed(Operation::Insert, key);
+    if (run.outcome == Outcome::NoCode) {
         return run;
     }
-    run.hash = HashOf(*code, settings_);
     int address = run.hash;
     if (settings_.collision == Collision::Chaining) {
         std::vector<std::string>& list = cells_.at(static_cast<std::size_t>(address - 1)).keys;
@@ -388,6 +391,8 @@ enum class Line : std::uint8_t {
     ShownNotFound,  // linear probing's search
     Appends,        // chaining's insert
     Compares,       // chaining's search, besides the two shown
+    MatchTest,      // linear probing's delete: the key met
+    Removes,        // a delete's change
 };
 
 std::string HashLine(const HashSettings& settings, std::string_view into) {
@@ -437,6 +442,22 @@ Written WriteProcedure(Operation operation, const HashSettings& settings) {
                                     {"T[h] の最後に kagi をつなぐ", Line::Appends},
                                     {"n = n + 1"}});
         }
+        if (operation == Operation::Delete) {
+            return Write(comments,
+                         {{read},
+                          {HashLine(settings, "h")},
+                          {"j = 1, kaisu = 0, owari = 0"},
+                          {"j <= 要素数(T[h]) and owari == 0 の間，繰り返す:"},
+                          {Block({kBar}, "kaisu = kaisu + 1")},
+                          {Block({kBar}, "もし T[h][j] == kagi ならば:"), Line::Compares},
+                          {Block({kBar, kBar}, "T[h] から j 番目を取り除く"), Line::Removes},
+                          {Block({kBar, kBar}, "n = n - 1")},
+                          {Block({kBar, kBar}, "owari = 1")},
+                          {Block({kBar}, "そうでなければ:")},
+                          {Block({kEnd, kEnd}, "j = j + 1")},
+                          {"もし owari == 0 ならば:"},
+                          {Block({kEnd}, notFound), Line::ShownNotFound}});
+        }
         return Write(
             comments,
             {{read},
@@ -473,6 +494,21 @@ Written WriteProcedure(Operation operation, const HashSettings& settings) {
              {Block({kBar}, "T[i] = kagi"), Line::Stores},
              {Block({kEnd}, "n = n + 1")}});
     }
+    if (operation == Operation::Delete) {
+        // Marked, not emptied: a later search must go on past the cell.
+        return Write(comments, {{read},
+                                {HashLine(settings, "i")},
+                                {"kaisu = 1"},
+                                {"T[i] != \"\" and T[i] != kagi and kaisu < M の間，繰り返す:",
+                                 Line::SearchLoop},
+                                {Block({kBar}, "i = i % M + 1")},
+                                {Block({kEnd}, "kaisu = kaisu + 1")},
+                                {"もし T[i] == kagi ならば:", Line::MatchTest},
+                                {Block({kBar}, "T[i] = " + deleted), Line::Removes},
+                                {Block({kBar}, "n = n - 1")},
+                                {"そうでなければ:"},
+                                {Block({kEnd}, notFound), Line::ShownNotFound}});
+    }
     return Write(comments,
                  {{read},
                   {HashLine(settings, "i")},
@@ -488,9 +524,8 @@ Written WriteProcedure(Operation operation, const HashSettings& settings) {
 
 const Written& WrittenFor(Operation operation, const HashSettings& settings) {
     // Written once for each operation, way and function; M appears in them only as M.
-    static std::map<std::tuple<bool, Collision, HashRule>, Written> written;
-    const bool insert = operation == Operation::Insert;
-    const auto key = std::make_tuple(insert, settings.collision, settings.rule);
+    static std::map<std::tuple<Operation, Collision, HashRule>, Written> written;
+    const auto key = std::make_tuple(operation, settings.collision, settings.rule);
     auto found = written.find(key);
     if (found == written.end()) {
         found = written.emplace(key, WriteProcedure(operation, settings)).first;
@@ -515,6 +550,9 @@ std::optional<Line> LineOfLook(const OperationRun& run, const Look& look, bool l
         case Saw::Match:
             if (insert) {
                 return look.position > 0 ? Line::Appends : Line::InsertLoop;
+            }
+            if (run.operation == Operation::Delete) {
+                return look.position > 0 ? Line::Compares : Line::MatchTest;
             }
             return Line::ShownFound;
         case Saw::Empty:
@@ -550,6 +588,10 @@ std::string CollisionProcedureText(Operation operation, const HashSettings& sett
         text += line + "\n";
     }
     return text;
+}
+
+std::string StoredTogether(int keys) {
+    return "残りの " + Decimal(keys) + " 個のデータをまとめて格納しました。";
 }
 
 std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSettings& settings,
@@ -626,6 +668,12 @@ std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSet
         step.colors = {{run.address, CellColor::Red}};
         step.probes = probes;
         step.changed = true;
+        step.line = IndexOf(WrittenFor(run.operation, settings), Line::Removes);
+        step.variables = {
+            {"kagi", NotationQuoted(text_style::Shown(run.key))},
+            {"M", Decimal(settings.cells)},
+            {settings.collision == Collision::Chaining ? "h" : "i", Decimal(run.address)},
+            {"kaisu", Decimal(probes)}};
         if (settings.collision == Collision::Chaining) {
             step.text += "アドレス " + Decimal(run.address) + " のリストから外します。";
         } else {

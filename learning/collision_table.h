@@ -132,6 +132,8 @@ public:
 private:
     [[nodiscard]] int Next(int address) const { return address % settings_.cells + 1; }
     // Looks for the key as a search does, adding its looks to the run.
+    // The run begun: the key's hash value, or the outcome NoCode where it has no code.
+    [[nodiscard]] OperationRun Hashed(Operation operation, std::string_view key) const;
     void Find(OperationRun& run) const;
 
     HashSettings settings_;
@@ -146,7 +148,8 @@ inline constexpr std::string_view kDeletedWord = "削除済み";
 std::string CellText(const HashCell& cell);
 
 // The operations written as the entrance examination writes algorithms (procedures.h's
-// notation): T[1]〜T[M] the hash table, n the keys stored. A delete searches as the search does.
+// notation): T[1]〜T[M] the hash table, n the keys stored. A delete searches as the search does,
+// then marks the cell 削除済み (linear probing) or takes the key out of its list (chaining).
 struct CollisionProcedure {
     std::vector<std::string> comments;  // "# …"
     std::vector<std::string> lines;     // numbered: "(4) T[i] != \"\" … の間，繰り返す:"
@@ -169,6 +172,10 @@ struct CollisionStep {
     std::optional<std::size_t> line;
     std::vector<std::pair<std::string, std::string>> variables;
 };
+
+// What the record says of keys stored together, with no step shown:
+// 「残りの 24 個のデータをまとめて格納しました。」
+std::string StoredTogether(int keys);
 
 // The operation's pauses, a prompt each; `working` puts how the hash value is worked out first.
 std::vector<CollisionStep> CollisionSteps(const OperationRun& run, const HashSettings& settings,

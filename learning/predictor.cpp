@@ -50,8 +50,7 @@ void Predictor::ScanStopped(int address) {
     if (pending_ && pending_->answer == 0) {
         pending_->answer = address;
         Judge(*pending_);
-        GiveFeedback(
-            prediction_texts::StopExplanation(key_, address, pending_->predicted, terms_));
+        GiveFeedback(prediction_texts::StopExplanation(key_, address, pending_->predicted, terms_));
     }
 }
 

@@ -31,7 +31,9 @@ std::string ProcedureDescription(std::string_view currentLine, std::string_view 
 std::string Seconds(int milliseconds) {
     std::string text = std::to_string(milliseconds / 1000);
     if (const int tenths = milliseconds % 1000 / 100; tenths != 0) {
-        text += "." + std::to_string(tenths);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+        text += '.';
+        text += std::to_string(tenths);
     }
     return text + " 秒";
 }
@@ -56,7 +58,8 @@ std::string ReviewChanges(const TablePicture& from, const TablePicture& to) {
             }
         }
         if (!addresses.empty()) {
-            parts += (parts.empty() ? "" : "、") + addresses + " が" + std::string(ColorWord(color));
+            parts +=
+                (parts.empty() ? "" : "、") + addresses + " が" + std::string(ColorWord(color));
         }
     }
     const std::string text = parts.empty() ? std::string("色の変化なし") : "アドレス " + parts;

@@ -50,10 +50,9 @@ std::optional<char32_t> Cp932Character(std::uint16_t bytes) {
     // of them is read back.
     static const std::vector<Cp932Mapping> byBytes = [] {
         std::vector<Cp932Mapping> mappings(kCp932.begin(), kCp932.end());
-        std::stable_sort(mappings.begin(), mappings.end(),
-                         [](const Cp932Mapping& a, const Cp932Mapping& b) {
-                             return a.bytes < b.bytes;
-                         });
+        std::stable_sort(
+            mappings.begin(), mappings.end(),
+            [](const Cp932Mapping& a, const Cp932Mapping& b) { return a.bytes < b.bytes; });
         return mappings;
     }();
     const auto found = std::lower_bound(

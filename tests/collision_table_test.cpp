@@ -201,6 +201,10 @@ TEST(CollisionTableTest, StepsFollowTheirProcedureLineByLine) {
     EXPECT_EQ(
         ProcedureFor(Operation::Insert, {10, HashRule::Offset13, Collision::Chaining}).lines.at(1),
         "(2) h = (文字コード(kagi) + 13) % M + 1");
+    // A delete marks the cell rather than empty it, or unlinks the key from its list.
+    EXPECT_EQ(ProcedureFor(Operation::Delete, kTen).lines.at(7), "(8) │ T[i] = \"削除済み\"");
+    EXPECT_EQ(ProcedureFor(Operation::Delete, kTenChained).lines.at(6),
+              "(7) │ │ T[h] から j 番目を取り除く");
 
     using Variables = std::vector<std::pair<std::string, std::string>>;
     struct Case {
@@ -232,11 +236,15 @@ TEST(CollisionTableTest, StepsFollowTheirProcedureLineByLine) {
                    {"T[h][j]", "\"K\""},
                    {"kaisu", "2"}}},
              Case{kTenChained, Operation::Search, "_", {5, 5, 5, 12}, {}},
+             // The key met, then the change: the cell marked, the list shortened.
+             Case{kTen, Operation::Delete, "U", {3, 3, 6, 7}, {}},
+             Case{kTenChained, Operation::Delete, "U", {5, 5, 5, 6}, {}},
          }) {
         SCOPED_TRACE(std::string(CollisionName(c.settings.collision)) + " " + c.key);
         CollisionTable table = WithAKU(c.settings);
-        const OperationRun run =
-            c.operation == Operation::Insert ? table.Insert(c.key) : table.Search(c.key);
+        const OperationRun run = c.operation == Operation::Insert   ? table.Insert(c.key)
+                                 : c.operation == Operation::Delete ? table.Delete(c.key)
+                                                                    : table.Search(c.key);
         const std::vector<CollisionStep> steps = CollisionSteps(run, c.settings);
         std::vector<std::optional<std::size_t>> lines;
         for (const CollisionStep& step : steps) {

@@ -180,6 +180,9 @@ TEST_F(CollisionViewTest, AFullTableRefusesTheKeyAndKeepsItNext) {
     EXPECT_EQ(view_->Table().Stored(), 2);
     EXPECT_EQ(view_->NextKey(), 2U);
     EXPECT_TRUE(Button("insert").isEnabled());
+    // The keys stored together have one line of the record, before the refusal's.
+    EXPECT_EQ(view_->RecordLines().at(0),
+              QStringLiteral("残りの 2 個のデータをまとめて格納しました。"));
 }
 
 TEST_F(CollisionViewTest, NothingStartsWhileTheHostSaysNo) {

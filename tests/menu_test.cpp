@@ -222,10 +222,9 @@ TEST_F(MenuTest, EveryLearningItemHasAMnemonic) {
     for (const QAction* item : menu->actions()) {
         texts << item->text();
     }
-    EXPECT_EQ(texts,
-              QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)", "データの大きさ(&D)",
-                           "", "予想モード(&P)", "自動で進める(&A)", "色以外でも示す(&C)", "",
-                           "自分の表で探索(&T)"}));
+    EXPECT_EQ(texts, QStringList({"探索の記録(&R)", "探索回数の比較(&G)", "手順(&J)",
+                                  "データの大きさ(&D)", "", "予想モード(&P)", "自動で進める(&A)",
+                                  "色以外でも示す(&C)", "", "自分の表で探索(&T)"}));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_R);

@@ -26,8 +26,8 @@ namespace {
 // use, a new window or tool leaves these alone; if the first frame really shows more, raise
 // them here.
 constexpr qsizetype kWidgetBudget = 73;  // with the 表示 menu
-// Its three items, and 学習's 色以外でも示す, 手順, 自動で進める, データの大きさ and 自分の表で探索:
-// an item counts twice, in its menu and in the window.
+// Its three items, and 学習's 色以外でも示す, 手順, 自動で進める, データの大きさ and
+// 自分の表で探索: an item counts twice, in its menu and in the window.
 constexpr qsizetype kObjectBudget = 132;  // and the separators
 
 // The application as it stands just after the main window's first frame.

@@ -404,14 +404,30 @@ void CollisionView::InsertRest() {
     if (!Idle()) {
         return;
     }
+    const CollisionTable before = table_;
+    const std::size_t first = next_;
+    std::optional<OperationRun> refused;
     while (next_ < keys_.size()) {
-        const OperationRun run = table_.Insert(keys_[next_]);
+        OperationRun run = table_.Insert(keys_[next_]);
         if (run.outcome == OperationRun::Outcome::Full) {
-            // Shown step by step: the learner sees why, and the key stays next.
-            Walk(table_, run);
-            return;
+            refused = std::move(run);
+            break;
         }
         ++next_;
+    }
+    if (next_ > first) {
+        // One line for them all; choosing it shows the table they left.
+        CollisionStep step;
+        step.text = StoredTogether(static_cast<int>(next_ - first));
+        step.changed = true;
+        walked_.push_back({before, table_, Operation::Insert, {step}});
+        record_->addItem(FromUtf8(step.text));
+        recordSteps_.emplace_back(walked_.size() - 1, 0);
+    }
+    if (refused) {
+        // Shown step by step: the learner sees why, and the key stays next.
+        Walk(table_, *refused);
+        return;
     }
     shown_ = &table_;
     model_->Show(table_);

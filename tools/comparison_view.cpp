@@ -159,8 +159,8 @@ QString ComparisonView::Summary() const {
     const auto last = std::ranges::find_if(keys.rbegin(), keys.rend(), &KeyProbes::stored);
     if (shownTable_ != 0) {
         // A table of one's own need not be in order: say how many, not from which to which.
-        stored = QStringLiteral("格納データ %1 個")
-                     .arg(std::ranges::count_if(keys, &KeyProbes::stored));
+        stored =
+            QStringLiteral("格納データ %1 個").arg(std::ranges::count_if(keys, &KeyProbes::stored));
     } else if (first != keys.end()) {
         stored = QStringLiteral("%1〜%2").arg(QString::fromStdString(first->key),
                                               QString::fromStdString(last->key));

@@ -46,8 +46,7 @@ ReviewBar::ReviewBar(StepReview& review, QWidget* parent) : QWidget(parent), rev
     }
     cboSpeed->setCurrentIndex(cboSpeed->findData(review_.Interval()));
     lblSpeed->setBuddy(cboSpeed);
-    cmdLatest =
-        MakeButton("cmdLatest", tool_texts::kLatest, tool_texts::kLatestDescription, this);
+    cmdLatest = MakeButton("cmdLatest", tool_texts::kLatest, tool_texts::kLatestDescription, this);
 
     connect(cmdBack, &QPushButton::clicked, this, [this] { review_.Back(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { review_.Next(); });

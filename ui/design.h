@@ -114,7 +114,6 @@ inline const QColor kWhite{255, 255, 255};
 // Not an auto-default button: Enter in another control of the window does not press it.
 QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent);
 
-
 // Sets the colour a label draws its text in.
 void SetTextColor(QWidget& widget, const QColor& color);
 
