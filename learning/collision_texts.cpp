@@ -40,10 +40,9 @@ std::string Load(int stored, int cells) {
     return "負荷率 α = n / M = " + Decimal(stored) + " / " + Decimal(cells) + " = " + alpha;
 }
 
-std::string RecordLine(Operation operation, std::string_view key, int step,
-                       std::string_view text) {
-    return std::string(OperationWord(operation)) + text_style::Quoted(key) + " " +
-           Decimal(step) + ": " + std::string(text);
+std::string RecordLine(Operation operation, std::string_view key, int step, std::string_view text) {
+    return std::string(OperationWord(operation)) + text_style::Quoted(key) + " " + Decimal(step) +
+           ": " + std::string(text);
 }
 
 }  // namespace quorvane::collision_texts

@@ -16,11 +16,13 @@ namespace quorvane::own_table_texts {
 inline constexpr std::string_view kCaption = "自分の表で探索";
 inline constexpr std::string_view kSearchTab = "探索";
 inline constexpr std::string_view kKeysLabel = "データ（1 行に 1 個）(&D)";
-inline constexpr std::string_view kKeysDescription = "1 行に 1 個、20 文字までの文字列か整数。1〜1000 個";
+inline constexpr std::string_view kKeysDescription =
+    "1 行に 1 個、20 文字までの文字列か整数。1〜1000 個";
 inline constexpr std::string_view kMake = "表にする(&M)";
 inline constexpr std::string_view kMakeDescription = "左のデータで表を作り直します";
 inline constexpr std::string_view kOpen = "開く...(&O)";
-inline constexpr std::string_view kOpenDescription = "テキストか CSV のファイルからデータを読みます";
+inline constexpr std::string_view kOpenDescription =
+    "テキストか CSV のファイルからデータを読みます";
 inline constexpr std::string_view kSave = "保存...(&S)";
 inline constexpr std::string_view kSaveDescription = "表のデータを UTF-8 のテキストで保存します";
 inline constexpr std::string_view kSaveFileName = "データ.txt";

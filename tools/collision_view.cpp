@@ -481,8 +481,8 @@ void CollisionView::Walk(CollisionTable before, const OperationRun& run) {
         // The record first: its line is there while the prompt waits.
         {
             const QSignalBlocker quiet(record_);
-            record_->addItem(FromUtf8(words::RecordLine(walked.operation, run.key,
-                                                        static_cast<int>(i + 1), step.text)));
+            record_->addItem(FromUtf8(
+                words::RecordLine(walked.operation, run.key, static_cast<int>(i + 1), step.text)));
             recordSteps_.emplace_back(walked_.size() - 1, i);
             record_->setCurrentRow(record_->count() - 1);
         }

@@ -222,8 +222,8 @@ OwnTableWindow::OwnTableWindow(Run run, std::function<bool()> idle, std::functio
     examples->addWidget(new QLabel(FromUtf8(texts::kExamplesLabel), this));
     const std::vector<OwnExample>& list = OwnExamples();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        QPushButton* example = button("cmdExample", FromUtf8(list[i].name),
-                                      FromUtf8(texts::kExampleDescription));
+        QPushButton* example =
+            button("cmdExample", FromUtf8(list[i].name), FromUtf8(texts::kExampleDescription));
         example->setObjectName(QStringLiteral("cmdExample%1").arg(i + 1));
         connect(example, &QPushButton::clicked, this,
                 [this, i] { ShowExample(static_cast<int>(i)); });
@@ -432,10 +432,10 @@ void OwnTableWindow::Save() {
     if (!idle_()) {
         return;
     }
-    const std::optional<SaveTarget> target =
-        AskWhereToSave(this, QStringLiteral("データを保存"), FromUtf8(own_table_texts::kSaveFileName),
-                       {{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")}},
-                       QStandardPaths::DocumentsLocation);
+    const std::optional<SaveTarget> target = AskWhereToSave(
+        this, QStringLiteral("データを保存"), FromUtf8(own_table_texts::kSaveFileName),
+        {{QStringLiteral("テキスト (*.txt)"), QStringLiteral("txt")}},
+        QStandardPaths::DocumentsLocation);
     if (target && SaveFile(this, QStringLiteral("データを保存"), target->path,
                            QByteArray::fromStdString(KeysText(table_)))) {
         Say(FromUtf8(own_table_texts::Saved(QFileInfo(target->path).fileName().toStdString())));

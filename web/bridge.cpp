@@ -33,9 +33,9 @@
 #include "probe_counts.h"
 #include "procedure_tracker.h"
 #include "procedures.h"
-#include "search_table.h"
 #include "search_display.h"
 #include "search_methods.h"
+#include "search_table.h"
 #include "size_figures.h"
 #include "size_texts.h"
 #include "storage_table.h"
@@ -91,9 +91,7 @@ public:
         table_.SetLetter(address, std::string(letter));
         calls_.Add("letter", address, Text(letter));
     }
-    void SetProbeCount(std::string_view count) override {
-        calls_.Add("counter", 0, Text(count));
-    }
+    void SetProbeCount(std::string_view count) override { calls_.Add("counter", 0, Text(count)); }
     [[nodiscard]] std::string GetSearchKey() const override { return key_; }
     // The lesson hands its pauses back instead: nothing waits here.
     void Prompt(std::string_view /*text*/) override {}
@@ -132,9 +130,7 @@ public:
         }
         calls_.Add("letter", address, Text(letter));
     }
-    void SetProbeCount(std::string_view count) override {
-        calls_.Add("counter", 0, Text(count));
-    }
+    void SetProbeCount(std::string_view count) override { calls_.Add("counter", 0, Text(count)); }
     [[nodiscard]] std::string GetSearchKey() const override { return key_; }
     void Prompt(std::string_view /*text*/) override {}
     val TakeCalls() { return calls_.Take(); }
@@ -301,11 +297,11 @@ public:
     // 衝突と探査 over the own table's keys. New settings (M, the hash function's and the way's
     // index) empty the table; {cells, next, insertable, counter, load, settings}.
     val CollisionSettings(int cells, int rule, int collision) {
-        collisions_ = CollisionTable(
-            {std::clamp(cells, kFewestCells, kMostCells),
-             rule == 1 ? HashRule::Plain : HashRule::Offset13,
-             collision == 1 ? Collision::Chaining : Collision::LinearProbing},
-            ownTable_.Order() == KeyOrder::Number);
+        collisions_ =
+            CollisionTable({std::clamp(cells, kFewestCells, kMostCells),
+                            rule == 1 ? HashRule::Plain : HashRule::Offset13,
+                            collision == 1 ? Collision::Chaining : Collision::LinearProbing},
+                           ownTable_.Order() == KeyOrder::Number);
         nextKey_ = 0;
         return CollisionStatus(0);
     }
